@@ -1,0 +1,38 @@
+# The whole set-up on a fresh machine: `make run` or `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD_DIR := build
+SANITIZE_DIR := build-sanitize
+
+.PHONY: all deps build run test bench format clean
+
+all: build
+
+deps:
+	@./scripts/install-deps
+
+$(BUILD_DIR)/CMakeCache.txt:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(SANITIZE_DIR)/CMakeCache.txt:
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DKERFEL_SANITIZE=ON
+
+build: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kerfel
+
+run: build
+	./$(BUILD_DIR)/kerfel $(ARGS)
+
+test: deps $(SANITIZE_DIR)/CMakeCache.txt
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+bench: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	@for program in $(BUILD_DIR)/bench/kerfel_bench_*; do echo "== $$program"; $$program || exit 1; done
+
+format:
+	find platform app profile level_objects hints selection economy localisation audio_fx services tools tests bench server \
+	  -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game's log: plain text lines, either normal or error. Each thread has a current log (the one
+// of the game running on it); tests capture its lines instead of printing them.
+class Log {
+public:
+    enum class Level { Normal, Error };
+
+    struct Line {
+        Level level;
+        std::string text;
+    };
+
+    Log();
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    void Info(std::string_view text);
+    void Error(std::string_view text);
+
+    // Keeps every line from now on in `Lines()`; with `echo` false nothing is printed any more.
+    void Capture(bool echo = false);
+    const std::vector<Line>& Lines() const { return lines_; }
+    bool Contains(std::string_view fragment) const;
+    void ClearLines() { lines_.clear(); }
+
+    // The log of the game on this thread; a process-wide console log when no game has made one.
+    static Log& Current();
+
+private:
+    void Write(Level level, std::string_view text);
+
+    struct Console;
+    std::shared_ptr<Console> console_;
+    bool capturing_ = false;
+    bool echo_ = true;
+    std::vector<Line> lines_;
+    Log* previous_ = nullptr;
+};
