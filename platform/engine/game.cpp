@@ -1,0 +1,52 @@
+#include "platform/engine/game.h"
+
+namespace {
+thread_local Game* currentGame = nullptr;
+
+std::unique_ptr<PreferenceStore> OpenStore(const std::string& path, Log& log) {
+    return path.empty() ? PreferenceStore::InMemory(log) : PreferenceStore::OpenProfile(path, log);
+}
+}  // namespace
+
+Game::Game(const Settings& settings)
+    : random_(settings.seed), store_(), scene_(), previous_(currentGame) {
+    if (settings.captureLog) {
+        log_.Capture(false);
+    }
+    store_ = OpenStore(settings.profilePath, log_);
+    scene_ = std::make_unique<Scene>(clock_);
+    currentGame = this;
+}
+
+Game::~Game() {
+    scene_.reset();
+    store_->Flush();
+    if (currentGame == this) {
+        currentGame = previous_;
+    }
+}
+
+void Game::Step(double frameSeconds) {
+    clock_.BeginFrame(frameSeconds);
+    scene_->RunPendingStarts();
+    while (clock_.TakeFixedStep()) {
+        scene_->FixedUpdate();
+        scene_->routines().ResumeFixedStep();
+    }
+    clock_.EndFixedSteps();
+    scene_->RunPendingStarts();
+    scene_->Update();
+    scene_->routines().ResumeFrame();
+    scene_->LateUpdate();
+    scene_->FlushDestroys();
+    store_->Tick(clock_.realtimeSinceStartup());
+}
+
+void Game::SetFocus(bool focused) {
+    scene_->BroadcastFocus(focused);
+    if (!focused) {
+        store_->Flush();
+    }
+}
+
+Game* Game::Current() { return currentGame; }

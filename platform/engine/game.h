@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/random.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/store/preference_store.h"
+#include "platform/time/clock.h"
+
+// One running game: log, seeded randomness, clock, the player's profile store and the scene, advanced
+// frame by frame with Step. The window build and the headless build run the same Game; several games
+// may run side by side on different threads.
+class Game {
+public:
+    struct Settings {
+        // Where the profile lives; empty keeps it in memory only.
+        std::string profilePath;
+        uint64_t seed = 0;
+        // Keep log lines for inspection instead of printing them.
+        bool captureLog = false;
+    };
+
+    explicit Game(const Settings& settings);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One frame: starts, fixed steps (FixedUpdate, then routines waiting for a step), Update, routines,
+    // LateUpdate, deferred destroys, then the store's flush policy.
+    void Step(double frameSeconds);
+    // Focus lost or regained (a phone's app switch): components hear of it; losing focus saves the profile.
+    void SetFocus(bool focused);
+
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    Clock& clock() { return clock_; }
+    PreferenceStore& store() { return *store_; }
+    Scene& scene() { return *scene_; }
+
+    // The game running on this thread, or null.
+    static Game* Current();
+
+private:
+    Log log_;
+    Random random_;
+    Clock clock_;
+    std::unique_ptr<PreferenceStore> store_;
+    std::unique_ptr<Scene> scene_;
+    Game* previous_ = nullptr;
+};
