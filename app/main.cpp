@@ -1,6 +1,21 @@
+#include <CLI/CLI.hpp>
 #include <iostream>
 
-int main() {
-    std::cout << "Kerfel " << KERFEL_VERSION << "\n";
+#include "platform/store/default_profile_path.h"
+#include "tools/profile_tool.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Kerfel, a physics puzzle game: cut the blocks, let the pieces fall.", "kerfel"};
+    app.set_version_flag("--version", "Kerfel " KERFEL_VERSION);
+    app.require_subcommand(0, 1);
+
+    ProfileTool profileTool(std::cout, std::cerr);
+    profileTool.AddCommands(app);
+
+    CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) {
+        std::cout << "Kerfel " << KERFEL_VERSION << "\n"
+                  << "Profile: " << DefaultProfilePath() << "\n";
+    }
     return 0;
 }

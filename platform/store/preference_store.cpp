@@ -1,0 +1,400 @@
+#include "platform/store/preference_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/log/log.h"
+#include "platform/store/sqlite_database.h"
+#include "platform/store/sqlite_statement.h"
+#include "platform/time/date_time.h"
+
+namespace {
+
+thread_local PreferenceStore* currentStore = nullptr;
+
+// The type column; the value column holds an INTEGER, a REAL or a TEXT to match.
+enum class ValueType : int64_t { Int = 1, Float = 2, Text = 3 };
+
+constexpr const char* CREATE_TABLE =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+using Cache = std::unordered_map<std::string, PreferenceStore::Value, KeyHash, std::equal_to<>>;
+using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+// Thrown while reading a file that opens as SQLite but does not hold a profile.
+class NotAProfile : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+void CheckIntegrity(SqliteDatabase& db) {
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    if (check.Step() && check.ColumnText(0) != "ok") {
+        std::string problem(check.ColumnText(0));
+        std::replace(problem.begin(), problem.end(), '\n', ' ');
+        throw NotAProfile("integrity check failed: " + problem);
+    }
+}
+
+// False when the file holds no table at all (a brand-new file); throws when it holds anything else.
+bool HasPreferencesTable(SqliteDatabase& db) {
+    SqliteStatement columns(db, "PRAGMA table_info(preferences)");
+    std::string shape;
+    while (columns.Step()) {
+        shape += std::string(columns.ColumnText(1)) + (columns.ColumnInt(5) == 1 ? "*" : "") + " ";
+    }
+    if (shape == "key* type value ") {
+        return true;
+    }
+    if (!shape.empty()) {
+        throw NotAProfile("the preferences table has the columns " + shape +
+                          "instead of key (primary key), type, value");
+    }
+    SqliteStatement objects(db, "SELECT count(*) FROM sqlite_schema");
+    objects.Step();
+    if (objects.ColumnInt(0) != 0) {
+        throw NotAProfile("it has no preferences table");
+    }
+    return false;
+}
+
+PreferenceStore::Value ReadValue(const SqliteStatement& rows, std::string_view key) {
+    const int64_t type = rows.ColumnInt(1);
+    const int storage = rows.ColumnType(2);
+    if (type == static_cast<int64_t>(ValueType::Int) && storage == SQLITE_INTEGER) {
+        const int64_t value = rows.ColumnInt(2);
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max()) {
+            return static_cast<int32_t>(value);
+        }
+    }
+    if (type == static_cast<int64_t>(ValueType::Float) && storage == SQLITE_FLOAT) {
+        const double value = rows.ColumnDouble(2);
+        if (!std::isfinite(value) || std::fabs(value) <= std::numeric_limits<float>::max()) {
+            return static_cast<float>(value);
+        }
+    }
+    // SQLite keeps a NaN as NULL.
+    if (type == static_cast<int64_t>(ValueType::Float) && storage == SQLITE_NULL) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    if (type == static_cast<int64_t>(ValueType::Text) && storage == SQLITE_TEXT) {
+        return std::string(rows.ColumnText(2));
+    }
+    throw NotAProfile("the value of key \"" + std::string(key) + "\" does not fit its type " +
+                      std::to_string(type));
+}
+
+Cache LoadValues(SqliteDatabase& db) {
+    Cache cache;
+    SqliteStatement rows(db, "SELECT key, type, value FROM preferences");
+    while (rows.Step()) {
+        if (rows.ColumnType(0) != SQLITE_TEXT) {
+            throw NotAProfile("it has a key that is not text");
+        }
+        std::string key(rows.ColumnText(0));
+        PreferenceStore::Value value = ReadValue(rows, key);
+        cache.emplace(std::move(key), std::move(value));
+    }
+    return cache;
+}
+
+void BindValue(SqliteStatement& upsert, const std::string& key, const PreferenceStore::Value& value) {
+    upsert.BindText(1, key);
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        upsert.BindInt(2, static_cast<int64_t>(ValueType::Int));
+        upsert.BindInt(3, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        upsert.BindInt(2, static_cast<int64_t>(ValueType::Float));
+        upsert.BindDouble(3, *real);
+    } else {
+        upsert.BindInt(2, static_cast<int64_t>(ValueType::Text));
+        upsert.BindText(3, std::get<std::string>(value));
+    }
+}
+
+// Renames the profile and the files SQLite keeps beside it to "<path>.corrupt-<timestamp>", never over
+// an earlier copy; returns the new name of the profile. Throws std::filesystem::filesystem_error.
+std::string MoveAside(const std::string& path) {
+    const std::string stamp = DateTime::Now().ToText();
+    std::string base = path + ".corrupt-" + stamp.substr(0, 4) + stamp.substr(5, 2) + stamp.substr(8, 2) +
+                       "-" + stamp.substr(11, 2) + stamp.substr(14, 2) + stamp.substr(17, 2);
+    std::string aside = base;
+    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++copy) {
+        aside = base + "-" + std::to_string(copy);
+    }
+    std::filesystem::rename(path, aside);
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(path + companion)) {
+            std::filesystem::rename(path + companion, aside + companion);
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+struct PreferenceStore::Impl {
+    Impl(Log& log, std::string path, std::unique_ptr<SqliteDatabase> database, Cache values)
+        : log(log), path(std::move(path)), db(std::move(database)), cache(std::move(values)) {}
+
+    // Opens `path` as a profile, creating its table in a file that has none when `createTable` is set.
+    // Throws SqliteError or NotAProfile.
+    static std::unique_ptr<Impl> Open(const std::string& path, SqliteDatabase::Mode mode, Log& log,
+                                      bool createTable) {
+        auto db = std::make_unique<SqliteDatabase>(path, mode);
+        CheckIntegrity(*db);
+        const bool hasTable = HasPreferencesTable(*db);
+        if (!hasTable && !createTable) {
+            throw NotAProfile("it has no preferences table");
+        }
+        if (mode != SqliteDatabase::Mode::ReadOnly) {
+            // A crash in the middle of a flush then leaves the last complete flush on disk.
+            db->Exec("PRAGMA journal_mode=WAL");
+            db->Exec("PRAGMA synchronous=NORMAL");
+        }
+        if (!hasTable) {
+            db->Exec(CREATE_TABLE);
+        }
+        Cache cache = LoadValues(*db);
+        return std::make_unique<Impl>(log, path, std::move(db), std::move(cache));
+    }
+
+    void Put(std::string_view key, Value value) {
+        const auto found = cache.find(key);
+        if (found != cache.end()) {
+            found->second = std::move(value);
+        } else {
+            cache.emplace(std::string(key), std::move(value));
+        }
+        MarkUnsaved(key);
+    }
+
+    void MarkUnsaved(std::string_view key) {
+        if (!unsaved.contains(key)) {
+            unsaved.emplace(key);
+        }
+    }
+
+    Log& log;
+    std::string path;
+    // Declared before the statements, which must be finalized first.
+    std::unique_ptr<SqliteDatabase> db;
+    SqliteStatement begin{*db, "BEGIN IMMEDIATE"};
+    SqliteStatement commit{*db, "COMMIT"};
+    SqliteStatement clear{*db, "DELETE FROM preferences"};
+    SqliteStatement upsert{*db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)"};
+    Cache cache;
+    KeySet unsaved;
+    bool clearPending = false;
+    std::optional<double> firstUnsavedAt;
+};
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenProfile(const std::string& path, Log& log) {
+    constexpr std::string_view IN_MEMORY = "; playing on with an in-memory profile that will not be saved";
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    if (error) {
+        log.Error("Cannot create the folder of profile " + path + ": " + error.message() +
+                  std::string(IN_MEMORY));
+        return InMemory(log);
+    }
+    // What happened to an unreadable file, told in the one line that reports the outcome.
+    std::string history;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path))) {
+        try {
+            return std::unique_ptr<PreferenceStore>(
+                new PreferenceStore(Impl::Open(path, SqliteDatabase::Mode::ReadWrite, log, true)));
+        } catch (const std::runtime_error& unreadable) {
+            history = " is unreadable (" + std::string(unreadable.what()) + ")";
+        }
+        try {
+            history += " and was moved to " + MoveAside(path) + ";";
+        } catch (const std::filesystem::filesystem_error& stuck) {
+            log.Error("Profile " + path + history + " and cannot be moved aside (" + stuck.code().message() +
+                      ")" + std::string(IN_MEMORY));
+            return InMemory(log);
+        }
+    }
+    try {
+        auto store = std::unique_ptr<PreferenceStore>(
+            new PreferenceStore(Impl::Open(path, SqliteDatabase::Mode::Create, log, true)));
+        if (!history.empty()) {
+            log.Error("Profile " + path + history + " a fresh profile was started in its place");
+        }
+        return store;
+    } catch (const std::runtime_error& failed) {
+        log.Error("Profile " + path + history + (history.empty() ? "" : " a fresh one") +
+                  " cannot be created (" + failed.what() + ")" + std::string(IN_MEMORY));
+        return InMemory(log);
+    }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenExisting(const std::string& path, bool writable,
+                                                               Log& log) {
+    if (!std::filesystem::exists(path)) {
+        throw StoreError("Profile " + path + " does not exist");
+    }
+    const auto mode = writable ? SqliteDatabase::Mode::ReadWrite : SqliteDatabase::Mode::ReadOnly;
+    try {
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(Impl::Open(path, mode, log, false)));
+    } catch (const std::runtime_error& unreadable) {
+        throw StoreError("Profile " + path + " is not a readable profile: " + unreadable.what());
+    }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::InMemory(Log& log) {
+    auto impl = Impl::Open(":memory:", SqliteDatabase::Mode::Create, log, true);
+    impl->path.clear();
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
+}
+
+PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl)
+    : impl_(std::move(impl)), previous_(currentStore) {
+    currentStore = this;
+}
+
+PreferenceStore::~PreferenceStore() {
+    Flush();
+    if (currentStore == this) {
+        currentStore = previous_;
+    }
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const auto found = impl_->cache.find(key);
+    if (found == impl_->cache.end()) {
+        return defaultValue;
+    }
+    const auto* value = std::get_if<int32_t>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto found = impl_->cache.find(key);
+    if (found == impl_->cache.end()) {
+        return defaultValue;
+    }
+    const auto* value = std::get_if<float>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto found = impl_->cache.find(key);
+    const std::string* value =
+        found != impl_->cache.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return impl_->cache.contains(key);
+}
+
+std::optional<PreferenceStore::Value> PreferenceStore::Find(std::string_view key) const {
+    const auto found = impl_->cache.find(key);
+    if (found == impl_->cache.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::vector<std::pair<std::string, PreferenceStore::Value>> PreferenceStore::Entries() const {
+    std::vector<std::pair<std::string, Value>> entries(impl_->cache.begin(), impl_->cache.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& left, const auto& right) { return left.first < right.first; });
+    return entries;
+}
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) {
+    impl_->Put(key, value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    impl_->Put(key, value);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    const auto found = impl_->cache.find(key);
+    std::string* text = found != impl_->cache.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    if (text != nullptr) {
+        text->assign(value);
+        impl_->MarkUnsaved(key);
+    } else {
+        impl_->Put(key, std::string(value));
+    }
+}
+
+void PreferenceStore::DeleteAll() {
+    impl_->cache.clear();
+    impl_->unsaved.clear();
+    impl_->clearPending = true;
+}
+
+bool PreferenceStore::Flush() {
+    Impl& store = *impl_;
+    if (!HasUnsavedChanges()) {
+        return true;
+    }
+    try {
+        store.begin.Run();
+        if (store.clearPending) {
+            store.clear.Run();
+        }
+        for (const std::string& key : store.unsaved) {
+            BindValue(store.upsert, key, store.cache.at(key));
+            store.upsert.Run();
+        }
+        store.commit.Run();
+    } catch (const SqliteError& failure) {
+        store.db->RollbackIfOpen();
+        store.log.Error("Cannot save profile " + store.path + ": " + failure.what() +
+                        "; the changes are kept in memory and saving will be retried");
+        return false;
+    }
+    store.unsaved.clear();
+    store.clearPending = false;
+    store.firstUnsavedAt.reset();
+    return true;
+}
+
+void PreferenceStore::Tick(double realtimeSeconds) {
+    Impl& store = *impl_;
+    if (!HasUnsavedChanges()) {
+        return;
+    }
+    if (!store.firstUnsavedAt) {
+        store.firstUnsavedAt = realtimeSeconds;
+    }
+    if (realtimeSeconds - *store.firstUnsavedAt >= FLUSH_DELAY && !Flush()) {
+        // Wait a whole delay again rather than retrying (and logging) on every frame.
+        store.firstUnsavedAt = realtimeSeconds;
+    }
+}
+
+bool PreferenceStore::HasUnsavedChanges() const {
+    return impl_->clearPending || !impl_->unsaved.empty();
+}
+
+const std::string& PreferenceStore::path() const {
+    return impl_->path;
+}
+
+PreferenceStore* PreferenceStore::Current() {
+    return currentStore;
+}
