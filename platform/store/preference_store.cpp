@@ -155,22 +155,33 @@ struct PreferenceStore::Impl {
     // Throws SqliteError or NotAProfile.
     static std::unique_ptr<Impl> Open(const std::string& path, SqliteDatabase::Mode mode, Log& log,
                                       bool createTable) {
-        auto db = std::make_unique<SqliteDatabase>(path, mode);
-        CheckIntegrity(*db);
-        const bool hasTable = HasPreferencesTable(*db);
-        if (!hasTable && !createTable) {
-            throw NotAProfile("it has no preferences table");
+        if (std::filesystem::exists(std::filesystem::symlink_status(path))) {
+            Validate(path, createTable);
         }
+        auto db = std::make_unique<SqliteDatabase>(path, mode);
         if (mode != SqliteDatabase::Mode::ReadOnly) {
             // A crash in the middle of a flush then leaves the last complete flush on disk.
             db->Exec("PRAGMA journal_mode=WAL");
             db->Exec("PRAGMA synchronous=NORMAL");
         }
-        if (!hasTable) {
+        if (!HasPreferencesTable(*db)) {
             db->Exec(CREATE_TABLE);
         }
         Cache cache = LoadValues(*db);
         return std::make_unique<Impl>(log, path, std::move(db), std::move(cache));
+    }
+
+    // Reads the whole file through a read-only connection first: unlike a writable one, it never
+    // checkpoints into a damaged file or deletes the journal beside it, so a file that is refused keeps
+    // every byte. With `allowEmpty`, a database without any table passes.
+    static void Validate(const std::string& path, bool allowEmpty) {
+        SqliteDatabase db(path, SqliteDatabase::Mode::ReadOnly);
+        CheckIntegrity(db);
+        if (HasPreferencesTable(db)) {
+            LoadValues(db);
+        } else if (!allowEmpty) {
+            throw NotAProfile("it has no preferences table");
+        }
     }
 
     void Put(std::string_view key, Value value) {
