@@ -1,13 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "platform/scene/field_visitor.h"
 #include "platform/scene/object.h"
 #include "platform/time/routine.h"
 #include "platform/time/routine_scheduler.h"
 
 class Collider2D;
-class FieldVisitor;
 class Node;
 class Scene;
 class Transform;
@@ -34,6 +35,8 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     // Lists the public fields (for cloning, data files and tools).
     virtual void Reflect(FieldVisitor&) {}
+    // Problems with the field values (a polygon that crosses itself, say), checked after loading.
+    virtual std::vector<FieldProblem> Validate() const { return {}; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

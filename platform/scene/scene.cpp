@@ -10,7 +10,7 @@ class RemapVisitor final : public FieldVisitor {
 public:
     explicit RemapVisitor(const std::unordered_map<uint64_t, ObjectId>& copies) : copies_(copies) {}
 
-    void Field(std::string_view, RefBase& ref) override { Remap(ref); }
+    void Field(std::string_view, RefBase& ref, RefTarget) override { Remap(ref); }
     void Field(std::string_view, RefList& refs) override {
         for (size_t i = 0; i < refs.Size(); ++i) {
             Remap(refs.At(i));
