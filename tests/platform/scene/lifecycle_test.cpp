@@ -27,6 +27,8 @@ struct ActivationCase {
     const char* name;
     std::function<void(Family&)> act;
     const char* expected;
+
+    friend void PrintTo(const ActivationCase& run, std::ostream* out) { *out << run.name; }
 };
 
 class Activation : public testing::TestWithParam<ActivationCase> {};

@@ -123,6 +123,8 @@ struct BadFile {
     const char* name;
     const char* text;
     const char* message;
+
+    friend void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 };
 
 class NodeLoaderErrors : public testing::TestWithParam<BadFile> {};

@@ -10,6 +10,8 @@ struct FixedStepCase {
     int frames;
     float timeScale;
     int expectedSteps;
+
+    friend void PrintTo(const FixedStepCase& run, std::ostream* out) { *out << run.name; }
 };
 
 class FixedSteps : public testing::TestWithParam<FixedStepCase> {};
