@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -89,6 +88,16 @@ int64_t RoundedSeconds(double seconds) {
     return static_cast<int64_t>(std::round(std::clamp(seconds, -limit, limit)));
 }
 
+// The text form with a zero for every digit.
+constexpr std::string_view TEXT_SHAPE = "0000-00-00 00:00:00";
+
+void WriteDigits(std::string& text, size_t offset, size_t count, int value) {
+    for (size_t i = offset + count; i > offset; --i) {
+        text[i - 1] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
 // Reads `count` decimal digits at `offset`; -1 when any of them is not a digit.
 int ReadDigits(std::string_view text, size_t offset, size_t count) {
     int value = 0;
@@ -171,19 +180,22 @@ DateTime DateTime::AddDays(double days) const {
 
 std::string DateTime::ToText() const {
     const Civil civil = CivilFromDays(seconds_ / SECONDS_PER_DAY + FIRST_DAY);
-    std::array<char, 20> text{};
-    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d:%02d", civil.year, civil.month,
-                  civil.day, Hour(), Minute(), Second());
-    return std::string(text.data(), text.size() - 1);
+    std::string text(TEXT_SHAPE);
+    WriteDigits(text, 0, 4, civil.year);
+    WriteDigits(text, 5, 2, civil.month);
+    WriteDigits(text, 8, 2, civil.day);
+    WriteDigits(text, 11, 2, Hour());
+    WriteDigits(text, 14, 2, Minute());
+    WriteDigits(text, 17, 2, Second());
+    return text;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    constexpr std::string_view SHAPE = "0000-00-00 00:00:00";
-    if (text.size() != SHAPE.size()) {
+    if (text.size() != TEXT_SHAPE.size()) {
         return std::nullopt;
     }
-    for (size_t i = 0; i < SHAPE.size(); ++i) {
-        if (SHAPE[i] != '0' && text[i] != SHAPE[i]) {
+    for (size_t i = 0; i < TEXT_SHAPE.size(); ++i) {
+        if (TEXT_SHAPE[i] != '0' && text[i] != TEXT_SHAPE[i]) {
             return std::nullopt;
         }
     }

@@ -1,0 +1,119 @@
+#include "tools/profile_tool.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built `kerfel` program through the shell, with `environment` put before it.
+class ProfileToolTest : public ::testing::Test {
+  protected:
+    Outcome Kerfel(const std::string& arguments, const std::string& environment = "") {
+        const std::string errFile = dir.File("stderr.txt");
+        const std::string command =
+            environment + " '" KERFEL_BINARY "' " + arguments + " 2>'" + errFile + "'";
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string out;
+        std::array<char, 4096> buffer{};
+        for (size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+            out.append(buffer.data(), read);
+        }
+        const int status = pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, TempDir::Read(errFile)};
+    }
+
+    std::string Profile() const { return " --profile '" + path + "'"; }
+
+    TempDir dir;
+    std::string path = dir.File("profile.db");
+};
+
+TEST_F(ProfileToolTest, SetValuesReadBackThroughGetAndDump) {
+    EXPECT_EQ(Kerfel("profile set Coin --int 5" + Profile()).exitCode, 0);
+    EXPECT_EQ(Kerfel("profile set Total_Time --float 0.1" + Profile()).exitCode, 0);
+    EXPECT_EQ(Kerfel("profile set Name --text 'two words'" + Profile()).exitCode, 0);
+
+    EXPECT_EQ(Kerfel("profile get Coin" + Profile()).out, "5\n");
+    EXPECT_EQ(Kerfel("profile get Total_Time" + Profile()).out, "0.1\n");
+    EXPECT_EQ(Kerfel("profile get Name" + Profile()).out, "two words\n");
+    const Outcome dump = Kerfel("profile dump" + Profile());
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out, R"({"Coin":{"type":"int","value":5},"Name":{"type":"text","value":"two words"},)"
+                        R"("Total_Time":{"type":"float","value":0.1}})"
+                        "\n");
+}
+
+TEST_F(ProfileToolTest, GetOfAnAbsentKeyPrintsNothingAndExitsOne) {
+    ASSERT_EQ(Kerfel("profile set Coin --int 5" + Profile()).exitCode, 0);
+    const Outcome absent = Kerfel("profile get TotalHint" + Profile());
+    EXPECT_EQ(absent.exitCode, ProfileTool::EXIT_KEY_ABSENT);
+    EXPECT_EQ(absent.out, "");
+    EXPECT_EQ(absent.err, "");
+}
+
+TEST_F(ProfileToolTest, FileThatIsNotAProfileIsNamedAndLeftUntouched) {
+    const std::string garbage = "not a profile at all\n";
+    TempDir::Write(path, garbage);
+    for (const std::string command : {"profile dump", "profile get Coin", "profile set Coin --int 1"}) {
+        SCOPED_TRACE(command);
+        const Outcome refused = Kerfel(command + Profile());
+        EXPECT_EQ(refused.exitCode, ProfileTool::EXIT_STORE_FAILED);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_NE(refused.err.find(path), std::string::npos) << refused.err;
+        EXPECT_EQ(TempDir::Read(path), garbage);
+    }
+    // Nothing beside it either: no copy set aside, no journal; only the captured error output.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST_F(ProfileToolTest, ReadingAMissingProfileFailsWithoutCreatingIt) {
+    for (const std::string command : {"profile dump", "profile get Coin"}) {
+        SCOPED_TRACE(command);
+        const Outcome missing = Kerfel(command + Profile());
+        EXPECT_EQ(missing.exitCode, ProfileTool::EXIT_STORE_FAILED);
+        EXPECT_NE(missing.err.find(path), std::string::npos) << missing.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ProfileToolTest, SetTakesExactlyOneValue) {
+    EXPECT_NE(Kerfel("profile set Coin" + Profile()).exitCode, 0);
+    EXPECT_NE(Kerfel("profile set Coin --int 1 --text one" + Profile()).exitCode, 0);
+    EXPECT_NE(Kerfel("profile set Coin --int 99999999999" + Profile()).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(ProfileToolTest, WithoutArgumentsNamesTheVersionAndTheProfileInUse) {
+    const std::string home = dir.path().string();
+    struct Case {
+        std::string environment;
+        std::string profile;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME='" + home + "/data' HOME='" + home + "'", home + "/data/Kerfel/profile.db"},
+        {"env -u XDG_DATA_HOME HOME='" + home + "'", home + "/.local/share/Kerfel/profile.db"},
+        {"XDG_DATA_HOME=relative HOME='" + home + "'", home + "/.local/share/Kerfel/profile.db"},
+        {"env -u XDG_DATA_HOME -u HOME", "./profile.db"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        const Outcome shown = Kerfel("", c.environment);
+        EXPECT_EQ(shown.exitCode, 0);
+        EXPECT_EQ(shown.out, "Kerfel " KERFEL_VERSION "\nProfile: " + c.profile + "\n");
+    }
+}
+
+}  // namespace
