@@ -64,7 +64,7 @@ bool HasPreferencesTable(SqliteDatabase& db) {
         throw NotAProfile("the preferences table has the columns " + shape +
                           "instead of key (primary key), type, value");
     }
-    SqliteStatement objects(db, "SELECT count(*) FROM sqlite_schema");
+    SqliteStatement objects(db, "SELECT count(*) FROM sqlite_master");
     objects.Step();
     if (objects.ColumnInt(0) != 0) {
         throw NotAProfile("it has no preferences table");
@@ -129,9 +129,10 @@ void BindValue(SqliteStatement& upsert, const std::string& key, const Preference
 // Renames the profile and the files SQLite keeps beside it to "<path>.corrupt-<timestamp>", never over
 // an earlier copy; returns the new name of the profile. Throws std::filesystem::filesystem_error.
 std::string MoveAside(const std::string& path) {
-    const std::string stamp = DateTime::Now().ToText();
-    std::string base = path + ".corrupt-" + stamp.substr(0, 4) + stamp.substr(5, 2) + stamp.substr(8, 2) +
-                       "-" + stamp.substr(11, 2) + stamp.substr(14, 2) + stamp.substr(17, 2);
+    std::string stamp = DateTime::Now().ToText();
+    std::erase_if(stamp, [](char c) { return c == '-' || c == ':'; });
+    std::replace(stamp.begin(), stamp.end(), ' ', '-');
+    const std::string base = path + ".corrupt-" + stamp;
     std::string aside = base;
     for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++copy) {
         aside = base + "-" + std::to_string(copy);
@@ -151,24 +152,21 @@ struct PreferenceStore::Impl {
     Impl(Log& log, std::string path, std::unique_ptr<SqliteDatabase> database, Cache values)
         : log(log), path(std::move(path)), db(std::move(database)), cache(std::move(values)) {}
 
-    // Opens `path` as a profile, creating its table in a file that has none when `createTable` is set.
-    // Throws SqliteError or NotAProfile.
-    static std::unique_ptr<Impl> Open(const std::string& path, SqliteDatabase::Mode mode, Log& log,
-                                      bool createTable) {
-        if (std::filesystem::exists(std::filesystem::symlink_status(path))) {
-            Validate(path, createTable);
-        }
+    // Connects to a file that passed Validate (or a new one) and loads it into the cache.
+    static std::unique_ptr<PreferenceStore> Connect(const std::string& path, SqliteDatabase::Mode mode,
+                                                    Log& log) {
         auto db = std::make_unique<SqliteDatabase>(path, mode);
         if (mode != SqliteDatabase::Mode::ReadOnly) {
             // A crash in the middle of a flush then leaves the last complete flush on disk.
             db->Exec("PRAGMA journal_mode=WAL");
             db->Exec("PRAGMA synchronous=NORMAL");
-        }
-        if (!HasPreferencesTable(*db)) {
-            db->Exec(CREATE_TABLE);
+            if (!HasPreferencesTable(*db)) {
+                db->Exec(CREATE_TABLE);
+            }
         }
         Cache cache = LoadValues(*db);
-        return std::make_unique<Impl>(log, path, std::move(db), std::move(cache));
+        return std::unique_ptr<PreferenceStore>(
+            new PreferenceStore(std::make_unique<Impl>(log, path, std::move(db), std::move(cache))));
     }
 
     // Reads the whole file through a read-only connection first: unlike a writable one, it never
@@ -215,44 +213,42 @@ struct PreferenceStore::Impl {
 };
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenProfile(const std::string& path, Log& log) {
-    constexpr std::string_view IN_MEMORY = "; playing on with an in-memory profile that will not be saved";
+    const std::string inMemory = "; playing on with an in-memory profile that will not be saved";
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, error);
     }
     if (error) {
-        log.Error("Cannot create the folder of profile " + path + ": " + error.message() +
-                  std::string(IN_MEMORY));
+        log.Error("Cannot create the folder of profile " + path + ": " + error.message() + inMemory);
         return InMemory(log);
     }
-    // What happened to an unreadable file, told in the one line that reports the outcome.
+    // What became of an unreadable file, told in the one line that reports the outcome.
     std::string history;
     if (std::filesystem::exists(std::filesystem::symlink_status(path))) {
         try {
-            return std::unique_ptr<PreferenceStore>(
-                new PreferenceStore(Impl::Open(path, SqliteDatabase::Mode::ReadWrite, log, true)));
+            Impl::Validate(path, true);
         } catch (const std::runtime_error& unreadable) {
             history = " is unreadable (" + std::string(unreadable.what()) + ")";
-        }
-        try {
-            history += " and was moved to " + MoveAside(path) + ";";
-        } catch (const std::filesystem::filesystem_error& stuck) {
-            log.Error("Profile " + path + history + " and cannot be moved aside (" + stuck.code().message() +
-                      ")" + std::string(IN_MEMORY));
-            return InMemory(log);
+            try {
+                history += " and was moved to " + MoveAside(path) + ";";
+            } catch (const std::filesystem::filesystem_error& stuck) {
+                log.Error("Profile " + path + history + " and cannot be moved aside (" +
+                          stuck.code().message() + ")" + inMemory);
+                return InMemory(log);
+            }
         }
     }
     try {
-        auto store = std::unique_ptr<PreferenceStore>(
-            new PreferenceStore(Impl::Open(path, SqliteDatabase::Mode::Create, log, true)));
+        auto store = Impl::Connect(path, SqliteDatabase::Mode::Create, log);
         if (!history.empty()) {
             log.Error("Profile " + path + history + " a fresh profile was started in its place");
         }
         return store;
     } catch (const std::runtime_error& failed) {
-        log.Error("Profile " + path + history + (history.empty() ? "" : " a fresh one") +
-                  " cannot be created (" + failed.what() + ")" + std::string(IN_MEMORY));
+        log.Error("Profile " + path + history +
+                  (history.empty() ? " cannot be opened (" : " a fresh one cannot be created (") +
+                  failed.what() + ")" + inMemory);
         return InMemory(log);
     }
 }
@@ -262,18 +258,23 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenExisting(const std::string
     if (!std::filesystem::exists(path)) {
         throw StoreError("Profile " + path + " does not exist");
     }
-    const auto mode = writable ? SqliteDatabase::Mode::ReadWrite : SqliteDatabase::Mode::ReadOnly;
     try {
-        return std::unique_ptr<PreferenceStore>(new PreferenceStore(Impl::Open(path, mode, log, false)));
+        Impl::Validate(path, false);
     } catch (const std::runtime_error& unreadable) {
         throw StoreError("Profile " + path + " is not a readable profile: " + unreadable.what());
+    }
+    try {
+        return Impl::Connect(
+            path, writable ? SqliteDatabase::Mode::ReadWrite : SqliteDatabase::Mode::ReadOnly, log);
+    } catch (const std::runtime_error& failed) {
+        throw StoreError("Profile " + path + " cannot be opened: " + failed.what());
     }
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory(Log& log) {
-    auto impl = Impl::Open(":memory:", SqliteDatabase::Mode::Create, log, true);
-    impl->path.clear();
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
+    auto store = Impl::Connect(":memory:", SqliteDatabase::Mode::Create, log);
+    store->impl_->path.clear();
+    return store;
 }
 
 PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl)
