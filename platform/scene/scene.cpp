@@ -78,7 +78,19 @@ std::unique_ptr<Node> Scene::CloneTree(const Node& original, std::unordered_map<
 Node& Scene::Instantiate(const Node& original, Node* parent) {
     std::unordered_map<uint64_t, ObjectId> copies;
     std::vector<Component*> clones;
+    return Place(CloneTree(original, copies, clones), clones, copies, parent);
+}
+
+Node& Scene::InstantiateInactive(const Node& original, Node* parent) {
+    std::unordered_map<uint64_t, ObjectId> copies;
+    std::vector<Component*> clones;
     std::unique_ptr<Node> copy = CloneTree(original, copies, clones);
+    copy->activeSelf_ = false;
+    return Place(std::move(copy), clones, copies, parent);
+}
+
+Node& Scene::Place(std::unique_ptr<Node> copy, std::vector<Component*>& clones,
+                   const std::unordered_map<uint64_t, ObjectId>& copies, Node* parent) {
     RemapVisitor remap(copies);
     for (Component* clone : clones) {
         clone->Reflect(remap);

@@ -27,6 +27,8 @@ public:
     // of the scene when null) with the original's local placement. References between objects inside the
     // subtree point at their copies. Awake/OnEnable run on the copy's active parts.
     Node& Instantiate(const Node& original, Node* parent = nullptr);
+    // The same, with the copy switched off: nothing in it wakes until it is shown.
+    Node& InstantiateInactive(const Node& original, Node* parent = nullptr);
     void Destroy(Node& node);
     void Destroy(Component& component);
 
@@ -61,6 +63,8 @@ private:
     void DestroyNow(Component& component);
     void MarkDestroyed(Node& node);
     void CompactLive();
+    Node& Place(std::unique_ptr<Node> copy, std::vector<Component*>& clones,
+               const std::unordered_map<uint64_t, ObjectId>& copies, Node* parent);
     std::unique_ptr<Node> CloneTree(const Node& original, std::unordered_map<uint64_t, ObjectId>& copies,
                                     std::vector<Component*>& clones);
 

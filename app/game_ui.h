@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/game_mode.h"
+#include "level_objects/block_type.h"
+#include "platform/scene/component.h"
+
+// The in-game heads-up panel as the level rules see it: they keep its goal line up to date.
+class GameUI : public ComponentBase<GameUI> {
+public:
+    static inline thread_local GameUI* Instance = nullptr;
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) {
+            Instance = nullptr;
+        }
+    }
+
+    // The goal line: cuts made against the maximum, progress against the target in a colour.
+    virtual void UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
+                              bool sliceLimit, GameMode mode) {
+        (void)currentSlice, (void)maxSlice, (void)currentTarget, (void)target, (void)type, (void)sliceLimit,
+            (void)mode;
+    }
+
+    // UpdateTarget on the instance, if there is one.
+    static void Target(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
+                       bool sliceLimit) {
+        if (Instance != nullptr) {
+            Instance->UpdateTarget(currentSlice, maxSlice, currentTarget, target, type, sliceLimit,
+                                   GameMode::MoveTheBox);
+        }
+    }
+};
