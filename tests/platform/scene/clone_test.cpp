@@ -134,3 +134,19 @@ TEST(Transform, WorldPlacementFollowsTheParentChain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Instantiate, AnInactiveCopyWakesOnlyWhenShown) {
+    Template level;
+    level.probe.SetEnabled(true);
+    level.journal.Take();
+    Node& copy = level.scene.InstantiateInactive(level.root);
+    EXPECT_FALSE(copy.activeSelf());
+    EXPECT_EQ(level.journal.Take(), "");
+    copy.SetActive(true);
+    EXPECT_EQ(level.journal.Take(), "Box.Awake Box.OnEnable");
+    EXPECT_TRUE(level.root.activeSelf()) << "the original is untouched";
+}
+
+}  // namespace
