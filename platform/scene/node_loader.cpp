@@ -44,12 +44,12 @@ struct NodeLoader::Build {
 NodeLoader::NodeLoader(Scene& scene, const ComponentRegistry& registry, std::filesystem::path prefabFolder)
     : scene_(scene), registry_(registry), prefabFolder_(std::move(prefabFolder)) {}
 
-Node& NodeLoader::LoadFile(const std::filesystem::path& file, Node* parent) {
+Node& NodeLoader::LoadFile(const std::filesystem::path& file, Node* parent, bool leaveOff) {
     const std::string source = file.string();
-    return Load(ReadJsonFile(file, source), source, parent);
+    return Load(ReadJsonFile(file, source), source, parent, leaveOff);
 }
 
-Node& NodeLoader::Load(const json& document, const std::string& source, Node* parent) {
+Node& NodeLoader::Load(const json& document, const std::string& source, Node* parent, bool leaveOff) {
     Node& root = scene_.CreateNode("", parent);
     root.SetActive(false);
     Build build{source, &root, true, {}};
@@ -63,7 +63,7 @@ Node& NodeLoader::Load(const json& document, const std::string& source, Node* pa
         scene_.Destroy(root);
         throw;
     }
-    root.SetActive(build.rootActive);
+    root.SetActive(build.rootActive && !leaveOff);
     return root;
 }
 

@@ -30,9 +30,11 @@ class NodeLoader {
 public:
     NodeLoader(Scene& scene, const ComponentRegistry& registry, std::filesystem::path prefabFolder);
 
-    Node& LoadFile(const std::filesystem::path& file, Node* parent = nullptr);
+    // With `leaveOff` the tree's root stays switched off whatever the file says, for the caller to show.
+    Node& LoadFile(const std::filesystem::path& file, Node* parent = nullptr, bool leaveOff = false);
     // `source` names the data in errors (usually the file name).
-    Node& Load(const nlohmann::json& document, const std::string& source, Node* parent = nullptr);
+    Node& Load(const nlohmann::json& document, const std::string& source, Node* parent = nullptr,
+               bool leaveOff = false);
 
 private:
     struct Build;

@@ -1,0 +1,24 @@
+#include "app/game_components.h"
+
+#include "app/data_loader.h"
+#include "app/level_map_mode1.h"
+#include "app/level_map_mode2.h"
+#include "app/level_map_mode3.h"
+#include "app/level_map_mode4.h"
+#include "level_objects/block.h"
+#include "platform/physics/physics_components.h"
+#include "platform/scene/component_registry.h"
+#include "platform/slicer/outline_renderer.h"
+#include "platform/slicer/sliceable_body.h"
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterPhysicsComponents(registry);
+    registry.Register<SliceableBody>("SliceableBody");
+    registry.Register<OutlineRenderer>("OutlineRenderer");
+    registry.Register<DataLoader>("DataLoader");
+    registry.Register<LevelMap_Mode1>("LevelMap_Mode1");
+    registry.Register<LevelMap_Mode2>("LevelMap_Mode2");
+    registry.Register<LevelMap_Mode3>("LevelMap_Mode3");
+    registry.Register<LevelMap_Mode4>("LevelMap_Mode4");
+    registry.Register<Block>("Block");
+}

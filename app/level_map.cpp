@@ -1,0 +1,269 @@
+#include "app/level_map.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/controller.h"
+#include "app/theme_table.h"
+#include "app/i_on_level_finished.h"
+#include "audio_fx/sound_manager.h"
+#include "level_objects/block.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/slicer/outline_renderer.h"
+#include "platform/slicer/sliceable_body.h"
+#include "platform/time/clock.h"
+
+namespace {
+
+Node* ChildOrNull(const Ref<Node>& parent, const char* name) {
+    return parent ? parent->FindChild(name) : nullptr;
+}
+
+}  // namespace
+
+void LevelMap::Reflect(FieldVisitor& visitor) {
+    visitor.Field("sliceLimit", sliceLimit);
+    visitor.Field("totalPossibleSlice", totalPossibleSlice);
+    visitor.Field("isTutorial", isTutorial);
+}
+
+int LevelMap::ModeIndexFromName(const std::string& name) {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    int index = 0;
+    const std::pair<const char*, int> tests[] = {{"move", 0}, {"star", 1}, {"destroy", 2}, {"kill", 3}, {"res", 4}};
+    for (const auto& [word, mode] : tests) {
+        if (lower.find(word) != std::string::npos) {
+            index = mode;
+        }
+    }
+    return index;
+}
+
+int LevelMap::RateStars(int cuts, int par) { return 3 - std::min(2, std::max(cuts - par, 0)); }
+
+void LevelMap::SetUp(LevelDataPtr level, Component* listener) {
+    levelData = std::move(level);
+    listenner = listener;
+    Clean();
+    Init();
+    ++playCount;
+    Attach();
+    InitTheme();
+    SetRequirement();
+    Active();
+    // Started once the map is shown; everything above happens in the same frame.
+    if (levelData != nullptr && levelData->mode == GameMode::CollectAllStar) {
+        StartRoutine(PlayStarSoundLater());
+    }
+    ShowStaticLabels();
+}
+
+void LevelMap::Init() {
+    if (isInit) {
+        return;
+    }
+    isInit = true;
+    modeIndex = ModeIndexFromName(node().name);
+    if (!tempMap) {
+        tempMap = node().GetChild(0);
+        if (!tempMap) {
+            Log::Current().Error("Level map '" + node().name + "' has no template");
+            return;
+        }
+        tempMap->SetActive(false);
+        dynamicObj = tempMap->FindChild("Dynamic");
+        if (dynamicObj) {
+            dynamicObj->SetActive(false);
+        }
+    }
+    // Goal, hint and the dynamic template belong to the map, not to the content that is copied each play.
+    for (const char* name : {"Goal", "Hint", "Dynamic"}) {
+        if (Node* group = tempMap->FindChild(name)) {
+            group->SetParent(&node(), false);
+        }
+    }
+}
+
+void LevelMap::Attach() {
+    if (!tempMap) {
+        return;
+    }
+    content = &scene().InstantiateInactive(*tempMap, &node());
+    content->name = "map" + std::to_string(t);
+    if (dynamicObj) {
+        dynamicContent = &scene().InstantiateInactive(*dynamicObj, &node());
+        dynamicContent->name = "dynamic " + std::to_string(t);
+    }
+    ++t;
+    content->SetActive(true);
+    if (dynamicContent) {
+        dynamicContent->SetActive(true);
+    }
+    isAttached = true;
+}
+
+Node* LevelMap::ContentGroup(const char* name) const { return ChildOrNull(content, name); }
+
+void LevelMap::InitTheme() {
+    Node* blocks = ContentGroup("Slice-able Objects");
+    if (blocks == nullptr && content) {
+        blocks = content->GetChild(0);
+    }
+    if (blocks == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < blocks->childCount(); ++i) {
+        Node& child = *blocks->GetChild(i);
+        auto* sliceable = child.GetComponent<SliceableBody>();
+        auto* block = child.GetComponent<Block>();
+        if (sliceable == nullptr || block == nullptr) {
+            continue;
+        }
+        totalMass[block->type] += block->Mass();
+        if (!block->isEffectByCustomGravity) {
+            const int themeIndex = block->type == BlockType::Default ? modeIndex + 1 : static_cast<int>(block->type);
+            sliceable->fillColor = ThemeTable::Current().BlockColor(themeIndex);
+        }
+        // The swipe cuts only the cuttable layer; blocks that must stay whole show their outline.
+        sliceable->slicingLayer = block->isCutable ? SliceableBody::CUTTABLE_LAYER : SliceableBody::WHOLE_LAYER;
+        if (auto* outline = child.GetComponent<OutlineRenderer>()) {
+            outline->SetEnabled(!block->isCutable);
+        }
+    }
+}
+
+void LevelMap::ShowStaticLabels() {
+    Node* labels = ContentGroup("Static");
+    if (labels == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < labels->childCount(); ++i) {
+        labels->GetChild(i)->SetActive(showText);
+    }
+    showText = false;
+}
+
+void LevelMap::Active() {
+    node().SetActive(true);
+    StartRoutine(AppearancePause());
+}
+
+void LevelMap::Deactive() { node().SetActive(false); }
+
+Routine LevelMap::AppearancePause() {
+    // Bodies stand still while the level is shown; real time, because the scaled clock is stopped.
+    scene().clock().SetTimeScale(0.0f);
+    co_await Wait::realtime(Controller::LEVEL_WAIT_TIME);
+    Log::Current().Info("TIME SCALE =1");
+    scene().clock().SetTimeScale(1.0f);
+}
+
+Routine LevelMap::PlayStarSoundLater() {
+    co_await Wait::seconds(0.2f);
+    StarSoundFX();
+}
+
+void LevelMap::Clean() {
+    for (Ref<Node>* live : {&content, &dynamicContent, &cloneMap}) {
+        if (*live) {
+            scene().Destroy(**live);
+        }
+        *live = {};
+    }
+    totalMass.clear();
+    currentTarget = 0;
+    currentTotalSlice = 0;
+    playBoxSFX = false;
+    didPlayRescueSFX = false;
+    isAttached = false;
+    OnClean();
+}
+
+void LevelMap::DoSlice() {
+    if (!sliceLimit || currentTotalSlice < totalPossibleSlice) {
+        ++currentTotalSlice;
+    }
+}
+
+void LevelMap::MakeClone() {
+    if (!content) {
+        return;
+    }
+    for (Ref<Node>* snapshot : {&cloneMap, &cloneDynamicObj}) {
+        if (*snapshot) {
+            scene().Destroy(**snapshot);
+        }
+        *snapshot = {};
+    }
+    currentTarget = GetCurrentTarget();
+    // Snapshots are made switched off, so nothing in them wakes up until a rewind shows them.
+    cloneMap = &scene().InstantiateInactive(*content, &node());
+    CopyMotionIntoSnapshot();
+    if (dynamicContent) {
+        cloneDynamicObj = &scene().InstantiateInactive(*dynamicContent, &node());
+    }
+}
+
+void LevelMap::CopyMotionIntoSnapshot() {
+    Node* live = ContentGroup("Slice-able Objects");
+    Node* copy = ChildOrNull(cloneMap, "Slice-able Objects");
+    if (live == nullptr || copy == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < live->childCount() && i < copy->childCount(); ++i) {
+        auto* liveBlock = live->GetChild(i)->GetComponent<Block>();
+        auto* copiedBlock = copy->GetChild(i)->GetComponent<Block>();
+        if (liveBlock != nullptr && copiedBlock != nullptr) {
+            copiedBlock->TakeMotionOf(*liveBlock);
+        }
+    }
+}
+
+bool LevelMap::ReverseStep() {
+    // Without a snapshot there is nothing to go back to, and the level in play stays as it is.
+    if (!cloneMap) {
+        return false;
+    }
+    for (Ref<Node>* live : {&content, &dynamicContent}) {
+        if (*live) {
+            scene().Destroy(**live);
+        }
+    }
+    content = cloneMap;
+    content->name = "REVERSE MAP ";
+    content->SetActive(true);
+    cloneMap = {};
+    dynamicContent = cloneDynamicObj;
+    if (dynamicContent) {
+        dynamicContent->name = "REVERSE DYNAMIC ";
+        dynamicContent->SetActive(true);
+    }
+    cloneDynamicObj = {};
+    --currentTotalSlice;
+    SetCurrentTarget(currentTarget);
+    currentTarget = 0;
+    SetRequirement();
+    StartRoutine(AppearancePause());
+    return true;
+}
+
+void LevelMap::Finish() {
+    if (isChecked) {
+        return;
+    }
+    totalEarnedStar = RateStars(currentTotalSlice, totalPossibleSlice);
+    if (auto* listener = dynamic_cast<IOnLevelFinished*>(listenner.Get())) {
+        listener->OnFinished(*this, totalEarnedStar, false);
+    }
+}
+
+void LevelMap::StarSoundFX() { SoundManager::Play(SFX::starAppear, 0.55f); }
+
+void LevelMap::BoxSoundFX(SFX sfx) {
+    if (!playBoxSFX) {
+        playBoxSFX = true;
+        SoundManager::Play(sfx, 0.55f);
+    }
+}
