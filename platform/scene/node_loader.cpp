@@ -16,7 +16,8 @@ constexpr int MAX_DEPTH = 64;
 
 const std::set<std::string> NODE_KEYS = {"name",     "tag",   "layer",      "active",   "position",
                                          "rotation", "scale", "components", "children", "prefab"};
-const std::set<std::string> COMPONENT_KEYS = {"type", "enabled"};
+// "component" names the type, so a component may have a field called "type".
+const std::set<std::string> COMPONENT_KEYS = {"component", "enabled"};
 
 json ReadJsonFile(const std::filesystem::path& file, const std::string& source) {
     std::ifstream in(file, std::ios::binary);
@@ -159,10 +160,10 @@ void NodeLoader::ApplyNode(Build& build, Node& node, const json& data, const std
 
 void NodeLoader::ApplyComponent(Build& build, Node& node, const json& data, const std::string& where,
                                 bool overriding) {
-    if (!data.is_object() || !data.contains("type") || !data["type"].is_string()) {
-        throw LoadError(where + ": components: each entry needs a \"type\"");
+    if (!data.is_object() || !data.contains("component") || !data["component"].is_string()) {
+        throw LoadError(where + ": components: each entry needs a \"component\" naming its type");
     }
-    const std::string type = data["type"].get<std::string>();
+    const std::string type = data["component"].get<std::string>();
     Component* component = nullptr;
     if (overriding) {
         for (const auto& existing : node.components()) {

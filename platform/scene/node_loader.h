@@ -17,7 +17,7 @@ class Scene;
 //
 //     {"name": "Box 1", "tag": "StarBox", "layer": 0, "active": true,
 //      "position": [0, 1.5], "rotation": 30, "scale": [1, 1],
-//      "components": [{"type": "BoxCollider2D", "size": [1, 1]}],
+//      "components": [{"component": "BoxCollider2D", "size": [1, 1]}],
 //      "children": [...]}
 //
 // A node may instead name a prefab ("prefab": "StarBox"), a file in the prefab folder in the same

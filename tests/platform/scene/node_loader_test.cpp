@@ -52,7 +52,7 @@ struct Loader {
         registry.Register<LifecycleProbe>("Probe");
         TempDir::Write(prefabs.File("Box.json"), R"({
             "name": "Box", "tag": "StarBox",
-            "components": [{"type": "TestShape", "size": [1, 1], "kind": "Striped"}],
+            "components": [{"component": "TestShape", "size": [1, 1], "kind": "Striped"}],
             "children": [{"name": "Lid"}]})");
         TempDir::Write(prefabs.File("Loop.json"), R"({"name": "Loop", "prefab": "Loop"})");
     }
@@ -66,9 +66,9 @@ TEST(NodeLoader, BuildsTheTreeWithFieldsAndReferences) {
         "name": "Level",
         "children": [
             {"name": "Box", "tag": "Block", "layer": 3, "position": [1.5, -2], "rotation": 45, "scale": 2,
-             "components": [{"type": "TestShape", "size": [2, 0.5], "tint": "#FF000080", "kind": 2,
+             "components": [{"component": "TestShape", "size": [2, 0.5], "tint": "#FF000080", "kind": 2,
                              "outline": [[0, 0], [2, 0], [2, 1], [0, 1]], "probe": {"ref": "Probe"}}]},
-            {"name": "Probe", "active": false, "components": [{"type": "Probe", "note": "x", "target": {"ref": "Box"},
+            {"name": "Probe", "active": false, "components": [{"component": "Probe", "note": "x", "target": {"ref": "Box"},
                                                           "targets": [{"ref": "."}, null], "enabled": false}]}
         ]})");
 
@@ -103,7 +103,7 @@ TEST(NodeLoader, PrefabInstancesOverrideAndExtendThePrefab) {
     Loader l;
     Node& root = l.Load(R"({"name": "Level", "children": [
         {"prefab": "Box", "name": "Box 1", "position": [3, 4],
-         "components": [{"type": "TestShape", "size": [5, 5]}, {"type": "Probe"}],
+         "components": [{"component": "TestShape", "size": [5, 5]}, {"component": "Probe"}],
          "children": [{"name": "Ribbon"}]},
         {"prefab": "Box"}]})");
 
@@ -145,25 +145,25 @@ TEST_P(NodeLoaderErrors, NameFileNodeAndField) {
 INSTANTIATE_TEST_SUITE_P(
     NodeLoader, NodeLoaderErrors,
     testing::Values(
-        BadFile{"UnknownComponent", R"({"name": "L", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
+        BadFile{"UnknownComponent", R"({"name": "L", "children": [{"name": "B", "components": [{"component": "Nope"}]}]})",
                 "test.json: L/B: Nope: unknown component"},
-        BadFile{"WrongType", R"({"name": "L", "components": [{"type": "TestShape", "size": "big"}]})",
+        BadFile{"WrongType", R"({"name": "L", "components": [{"component": "TestShape", "size": "big"}]})",
                 "test.json: L: TestShape.size: expected [x, y], got \"big\""},
-        BadFile{"MissingRequired", R"({"name": "L", "components": [{"type": "TestShape"}]})",
+        BadFile{"MissingRequired", R"({"name": "L", "components": [{"component": "TestShape"}]})",
                 "test.json: L: TestShape.size: missing required field"},
-        BadFile{"UnknownField", R"({"name": "L", "components": [{"type": "TestShape", "size": [1, 1], "sise": 1}]})",
+        BadFile{"UnknownField", R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "sise": 1}]})",
                 "test.json: L: TestShape.sise: unknown field"},
         BadFile{"UnknownEnumName",
-                R"({"name": "L", "components": [{"type": "TestShape", "size": [1, 1], "kind": "Wavy"}]})",
+                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "kind": "Wavy"}]})",
                 "TestShape.kind: unknown value \"Wavy\" (known: Plain, Striped, Dotted)"},
         BadFile{"InvalidValue",
-                R"({"name": "L", "components": [{"type": "TestShape", "size": [1, 1], "outline": [[0, 0]]}]})",
+                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "outline": [[0, 0]]}]})",
                 "test.json: L: TestShape.outline: needs at least 3 points"},
         BadFile{"DanglingReference",
-                R"({"name": "L", "components": [{"type": "TestShape", "size": [1, 1], "probe": {"ref": "Gone"}}]})",
+                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "probe": {"ref": "Gone"}}]})",
                 "test.json: L: TestShape.probe: no node at \"Gone\""},
         BadFile{"ReferenceOfTheWrongKind",
-                R"({"name": "L", "components": [{"type": "TestShape", "size": [1, 1], "probe": {"ref": "."}}]})",
+                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "probe": {"ref": "."}}]})",
                 "has nothing of the referenced kind"},
         BadFile{"UnknownNodeKey", R"({"name": "L", "children": [{"name": "B", "colour": 1}]})",
                 "test.json: L/B: colour: unknown node key"},
