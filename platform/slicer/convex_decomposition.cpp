@@ -8,11 +8,6 @@ namespace {
 
 using Part = std::vector<int>;
 
-// Corners closer than this to straight are rounding noise from the cut that made the outline.
-// Real corners stay, however close to straight: Box2D takes them, and dropping one from a thin
-// piece would shave off much of its area.
-constexpr float STRAIGHT_DISTANCE = 1e-5f;
-
 // An edge shared by two triangles of the triangulation: `left` runs a -> b, `right` b -> a.
 struct Diagonal {
     int a = 0;
@@ -64,17 +59,32 @@ std::vector<Vec2> PointsOf(const Part& part, const std::vector<Vec2>& points) {
     return corners;
 }
 
+// Whether every corner turns left and stands at least `depth` out of the line through its
+// neighbours.
+bool IsClearlyConvex(const std::vector<Vec2>& corners, float depth) {
+    const size_t count = corners.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vec2 previous = corners[(i + count - 1) % count];
+        const Vec2 next = corners[(i + 1) % count];
+        if (Polygon::Turn(previous, corners[i], next) <
+            static_cast<double>(depth) * Distance(previous, next)) {
+            return false;
+        }
+    }
+    return count >= 3;
+}
+
 }  // namespace
 
 ConvexDecomposition::ConvexDecomposition(ConvexPartLimits limits) : limits_(limits) {}
 
 std::vector<Polygon> ConvexDecomposition::Decompose(const Polygon& polygon) const {
-    const Polygon outline = polygon.Cleaned(limits_.weldDistance, STRAIGHT_DISTANCE);
+    const Polygon outline = polygon.Cleaned(limits_.weldDistance, limits_.minCornerDepth);
     if (outline.size() < 3) {
         return {};
     }
-    if (outline.IsConvex() && outline.size() <= static_cast<size_t>(limits_.maxVertices)) {
-        return IsValidPart(outline) ? std::vector<Polygon>{outline} : std::vector<Polygon>{};
+    if (outline.size() <= static_cast<size_t>(limits_.maxVertices) && IsValidPart(outline)) {
+        return {outline};
     }
     const std::vector<Vec2>& points = outline.points();
     const std::vector<int> corners = Triangulate(outline);
@@ -100,7 +110,7 @@ std::vector<Polygon> ConvexDecomposition::Decompose(const Polygon& polygon) cons
         }
         Part merged = Merge(parts[left], parts[right], diagonal.a, diagonal.b);
         if (merged.size() > static_cast<size_t>(limits_.maxVertices) ||
-            !Polygon(PointsOf(merged, points)).IsConvex()) {
+            !IsClearlyConvex(PointsOf(merged, points), limits_.minCornerDepth)) {
             continue;
         }
         parts[left] = std::move(merged);
@@ -121,8 +131,8 @@ std::vector<Polygon> ConvexDecomposition::Decompose(const Polygon& polygon) cons
 }
 
 bool ConvexDecomposition::IsValidPart(const Polygon& part) const {
-    if (part.size() < 3 || part.size() > static_cast<size_t>(limits_.maxVertices) || !part.IsConvex() ||
-        part.Area() < limits_.minArea) {
+    if (part.size() < 3 || part.size() > static_cast<size_t>(limits_.maxVertices) ||
+        !IsClearlyConvex(part.points(), limits_.minCornerDepth) || part.Area() < limits_.minArea) {
         return false;
     }
     for (size_t i = 0; i < part.size(); ++i) {

@@ -5,13 +5,6 @@
 
 namespace {
 
-// Twice the signed area of the triangle (a, b, c), in double so that the sign is reliable for the
-// small, nearly flat corners a cut produces.
-double Orientation(Vec2 a, Vec2 b, Vec2 c) {
-    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
-           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
-}
-
 int Sign(double value) {
     return (value > 0.0) - (value < 0.0);
 }
@@ -24,10 +17,10 @@ bool WithinBox(Vec2 a, Vec2 b, Vec2 p) {
 
 // Closed segments: touching at an end point counts as intersecting.
 bool SegmentsIntersect(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-    const int abc = Sign(Orientation(a, b, c));
-    const int abd = Sign(Orientation(a, b, d));
-    const int cda = Sign(Orientation(c, d, a));
-    const int cdb = Sign(Orientation(c, d, b));
+    const int abc = Sign(Polygon::Turn(a, b, c));
+    const int abd = Sign(Polygon::Turn(a, b, d));
+    const int cda = Sign(Polygon::Turn(c, d, a));
+    const int cdb = Sign(Polygon::Turn(c, d, b));
     if (abc != abd && cda != cdb) {
         return true;
     }
@@ -42,7 +35,7 @@ float DistanceToLine(Vec2 point, Vec2 lineStart, Vec2 lineEnd) {
         // The outline runs out to `point` and straight back: a spike with no width.
         return 0.0f;
     }
-    return std::abs(static_cast<float>(Orientation(lineStart, lineEnd, point))) / length;
+    return std::abs(static_cast<float>(Polygon::Turn(lineStart, lineEnd, point))) / length;
 }
 
 }  // namespace
@@ -53,11 +46,16 @@ Polygon::Polygon(std::vector<Vec2> points) : points_(std::move(points)) {
     }
 }
 
+double Polygon::Turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+}
+
 float Polygon::SignedArea(std::span<const Vec2> points) {
     // Relative to the first point, so that outlines far from the origin keep their precision.
     double twiceArea = 0.0;
     for (size_t i = 1; i + 1 < points.size(); ++i) {
-        twiceArea += Orientation(points[0], points[i], points[i + 1]);
+        twiceArea += Turn(points[0], points[i], points[i + 1]);
     }
     return static_cast<float>(twiceArea * 0.5);
 }
@@ -130,7 +128,7 @@ bool Polygon::IsSimple() const {
         const Vec2 b = points_[(i + 1) % count];
         const Vec2 c = points_[(i + 2) % count];
         // Neighbouring edges meet at b; they must not fold back over each other.
-        if (Orientation(a, b, c) == 0.0 && Dot(b - a, c - b) < 0.0f) {
+        if (Turn(a, b, c) == 0.0 && Dot(b - a, c - b) < 0.0f) {
             return false;
         }
         for (size_t j = i + 2; j < count; ++j) {
@@ -151,7 +149,7 @@ bool Polygon::IsConvex() const {
         return false;
     }
     for (size_t i = 0; i < count; ++i) {
-        if (Orientation(points_[i], points_[(i + 1) % count], points_[(i + 2) % count]) <= 0.0) {
+        if (Turn(points_[i], points_[(i + 1) % count], points_[(i + 2) % count]) <= 0.0) {
             return false;
         }
     }

@@ -27,6 +27,9 @@ public:
     bool empty() const { return points_.empty(); }
     Vec2 operator[](size_t index) const { return points_[index]; }
 
+    // Twice the signed area of the triangle (a, b, c): positive when a -> b -> c turns left. In
+    // double, so that the sign holds for the small, nearly straight corners a cut makes.
+    static double Turn(Vec2 a, Vec2 b, Vec2 c);
     // Positive for counter-clockwise outlines, negative for clockwise ones.
     static float SignedArea(std::span<const Vec2> points);
     float Area() const;

@@ -2,11 +2,6 @@
 
 namespace {
 
-double Orientation(Vec2 a, Vec2 b, Vec2 c) {
-    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
-           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
-}
-
 // The outline left to clip, as a ring of point indices.
 class Ring {
 public:
@@ -24,7 +19,7 @@ public:
     int previous(int i) const { return previous_[i]; }
     int next(int i) const { return next_[i]; }
     Vec2 at(int i) const { return points_[static_cast<size_t>(i)]; }
-    double Turn(int i) const { return Orientation(at(previous_[i]), at(i), at(next_[i])); }
+    double Turn(int i) const { return Polygon::Turn(at(previous_[i]), at(i), at(next_[i])); }
 
     void Remove(int i) {
         next_[previous_[i]] = next_[i];
@@ -46,8 +41,8 @@ public:
             if (Turn(v) > 0.0 || p == at(a) || p == at(i) || p == at(c)) {
                 continue;
             }
-            if (Orientation(at(a), at(i), p) >= 0.0 && Orientation(at(i), at(c), p) >= 0.0 &&
-                Orientation(at(c), at(a), p) >= 0.0) {
+            if (Polygon::Turn(at(a), at(i), p) >= 0.0 && Polygon::Turn(at(i), at(c), p) >= 0.0 &&
+                Polygon::Turn(at(c), at(a), p) >= 0.0) {
                 return false;
             }
         }

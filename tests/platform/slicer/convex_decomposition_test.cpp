@@ -5,6 +5,10 @@
 
 namespace {
 
+// A cut piece whose corner (-0.5, 0.75) is straight to within float rounding: Box2D's hull
+// builder gives up on it.
+const Polygon NEARLY_STRAIGHT_CORNER({{-1.2978723f, 0.484042555f}, {0, 0.5f}, {1, 1.25f}, {-0.5f, 0.75f}});
+
 struct DecompositionCase {
     const char* name;
     Polygon polygon;
@@ -42,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DecompositionCase{
                         "StraightCornersOnTheEdges",
                         Polygon({{0, 0}, {0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, {0.5f, 1}, {0, 1}}), 1},
-                    DecompositionCase{"SmallBlock", shapes::Box(0, 0, 0.05f, 0.3f), 1}),
+                    DecompositionCase{"SmallBlock", shapes::Box(0, 0, 0.05f, 0.3f), 1},
+                    DecompositionCase{"NearlyStraightCornerGoes", NEARLY_STRAIGHT_CORNER, 1}),
     [](const testing::TestParamInfo<DecompositionCase>& info) { return info.param.name; });
 
 TEST(ConvexDecomposition, CornersCloserThanTheWeldDistanceMerge) {
