@@ -9,8 +9,6 @@
 struct Bounds {
     Vec2 min;
     Vec2 max;
-
-    Vec2 Size() const { return max - min; }
 };
 
 // A closed outline in the plane. Points may be given in either winding; they are stored
@@ -24,7 +22,6 @@ public:
 
     const std::vector<Vec2>& points() const { return points_; }
     size_t size() const { return points_.size(); }
-    bool empty() const { return points_.empty(); }
     Vec2 operator[](size_t index) const { return points_[index]; }
 
     // Twice the signed area of the triangle (a, b, c): positive when a -> b -> c turns left. In

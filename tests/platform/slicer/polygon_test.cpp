@@ -35,7 +35,7 @@ TEST(Polygon, Bounds) {
     const Bounds bounds = shapes::Star(5, 2.0f, 1.0f).GetBounds();
     EXPECT_FLOAT_EQ(bounds.max.x, 2.0f);
     EXPECT_NEAR(bounds.min.x, -2.0f * std::cos(3.14159265f / 5.0f), 1e-6f);
-    EXPECT_NEAR(bounds.Size().y, 2.0f * 2.0f * std::sin(2.0f * 3.14159265f / 5.0f), 1e-5f);
+    EXPECT_NEAR(bounds.max.y - bounds.min.y, 2.0f * 2.0f * std::sin(2.0f * 3.14159265f / 5.0f), 1e-5f);
 }
 
 struct SimpleCase {
