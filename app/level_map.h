@@ -12,7 +12,6 @@
 #include "platform/scene/ref.h"
 
 class Block;
-class StarBox;
 
 // One level: keeps its template untouched and plays a fresh copy of it. Counts cuts against par and the
 // cut limit, keeps one snapshot taken before the latest cut so that cut can be rewound, and rates the
@@ -58,7 +57,8 @@ public:
     virtual void Check() = 0;
     virtual void OnClean() = 0;
     virtual void OnBlockDetroyed(Block& block, float mass) = 0;
-    virtual void OnStarBoxDestroyed(StarBox& starBox) = 0;
+    // A star box delivered into its goal zone, or a light bulb bursting.
+    virtual void OnStarBoxDestroyed(Component& popped) = 0;
     virtual int GetCurrentTarget() const = 0;
     virtual void SetCurrentTarget(int current) = 0;
 

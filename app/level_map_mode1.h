@@ -13,7 +13,7 @@ public:
     void Check() override;
     void OnClean() override;
     void OnBlockDetroyed(Block&, float) override {}
-    void OnStarBoxDestroyed(StarBox&) override {}
+    void OnStarBoxDestroyed(Component&) override {}
     int GetCurrentTarget() const override { return currentTotalStar; }
     void SetCurrentTarget(int current) override { currentTotalStar = current; }
 };

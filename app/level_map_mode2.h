@@ -16,7 +16,7 @@ public:
     void Check() override;
     void OnClean() override;
     void OnBlockDetroyed(Block& block, float mass) override;
-    void OnStarBoxDestroyed(StarBox&) override {}
+    void OnStarBoxDestroyed(Component&) override {}
     int GetCurrentTarget() const override { return static_cast<int>(currentTotalMass); }
     void SetCurrentTarget(int current) override { currentTotalMass = static_cast<float>(std::max(current, 0)); }
 };

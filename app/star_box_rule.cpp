@@ -13,7 +13,7 @@ void StarBoxRule::Reflect(FieldVisitor& visitor) {
     visitor.Field("totalStarBox", totalStarBox);
 }
 
-void StarBoxRule::OnStarBoxDestroyed(StarBox&) { StartRoutine(DelayedCheck()); }
+void StarBoxRule::OnStarBoxDestroyed(Component&) { StartRoutine(DelayedCheck()); }
 
 Routine StarBoxRule::DelayedCheck() {
     cleaning = false;

@@ -12,7 +12,7 @@ public:
 
     void Reflect(FieldVisitor& visitor) override;
     void OnBlockDetroyed(Block&, float) override {}
-    void OnStarBoxDestroyed(StarBox& starBox) override;
+    void OnStarBoxDestroyed(Component& popped) override;
     int GetCurrentTarget() const override { return currentTotalStarBox; }
     void SetCurrentTarget(int current) override { currentTotalStarBox = current; }
 
