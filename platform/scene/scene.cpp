@@ -102,6 +102,28 @@ Node& Scene::Place(std::unique_ptr<Node> copy, std::vector<Component*>& clones,
     return placed;
 }
 
+void Scene::CopyComponents(const Node& source, Node& target,
+                           const std::function<bool(const Component&)>& include) {
+    std::unordered_map<uint64_t, ObjectId> copies{{source.id().Key(), target.id()}};
+    std::vector<Component*> clones;
+    for (const auto& component : source.components_) {
+        if (!component->destroyed_ && include(*component)) {
+            std::unique_ptr<Component> cloned = component->Clone();
+            copies.emplace(component->id().Key(), cloned->id());
+            clones.push_back(cloned.get());
+            cloned->node_ = &target;
+            target.components_.push_back(std::move(cloned));
+        }
+    }
+    RemapVisitor remap(copies);
+    for (Component* clone : clones) {
+        clone->Reflect(remap);
+        if (target.activeInHierarchy_) {
+            target.ActivateComponent(*clone);
+        }
+    }
+}
+
 void Scene::Destroy(Node& node) { pendingDestroy_.push_back(node.id()); }
 
 void Scene::Destroy(Component& component) { pendingDestroy_.push_back(component.id()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
     Node& InstantiateInactive(const Node& original, Node* parent = nullptr);
     void Destroy(Node& node);
     void Destroy(Component& component);
+    // Copies the components of `source` that `include` accepts onto `target`, with their fields and enabled
+    // state; references to `source` or its components point at `target` and the copies. Copies on an
+    // active target wake at once, so callers usually fill a switched-off node first.
+    void CopyComponents(const Node& source, Node& target, const std::function<bool(const Component&)>& include);
 
     size_t rootCount() const { return root_->childCount(); }
     Node* GetRoot(size_t index) const { return root_->GetChild(index); }
