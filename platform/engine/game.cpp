@@ -9,7 +9,11 @@ std::unique_ptr<PreferenceStore> OpenStore(const std::string& path, Log& log) {
 }  // namespace
 
 Game::Game(const Settings& settings)
-    : random_(settings.seed), store_(), scene_(), previous_(currentGame) {
+    : random_(settings.seed),
+      physics_(std::make_unique<PhysicsWorld>()),
+      store_(),
+      scene_(),
+      previous_(currentGame) {
     if (settings.captureLog) {
         log_.Capture(false);
     }
@@ -31,6 +35,7 @@ void Game::Step(double frameSeconds) {
     scene_->RunPendingStarts();
     while (clock_.TakeFixedStep()) {
         scene_->FixedUpdate();
+        physics_->Step(static_cast<float>(Clock::FIXED_STEP));
         scene_->routines().ResumeFixedStep();
     }
     clock_.EndFixedSteps();

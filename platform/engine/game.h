@@ -6,12 +6,13 @@
 
 #include "platform/core/random.h"
 #include "platform/log/log.h"
+#include "platform/physics/physics_world.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/time/clock.h"
 
-// One running game: log, seeded randomness, clock, the player's profile store and the scene, advanced
-// frame by frame with Step. The window build and the headless build run the same Game; several games
+// One running game: log, seeded randomness, clock, physics world, the player's profile store and the scene,
+// advanced frame by frame with Step. The window build and the headless build run the same Game; several games
 // may run side by side on different threads.
 class Game {
 public:
@@ -28,8 +29,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame: starts, fixed steps (FixedUpdate, then routines waiting for a step), Update, routines,
-    // LateUpdate, deferred destroys, then the store's flush policy.
+    // One frame: starts, fixed steps (FixedUpdate, the physics step with its contact callbacks, then routines
+    // waiting for a step), Update, routines, LateUpdate, deferred destroys, then the store's flush policy.
     void Step(double frameSeconds);
     // Focus lost or regained (a phone's app switch): components hear of it; losing focus saves the profile.
     void SetFocus(bool focused);
@@ -37,6 +38,7 @@ public:
     Log& log() { return log_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
+    PhysicsWorld& physics() { return *physics_; }
     PreferenceStore& store() { return *store_; }
     Scene& scene() { return *scene_; }
 
@@ -47,6 +49,8 @@ private:
     Log log_;
     Random random_;
     Clock clock_;
+    // Made before the scene and gone after it, so components always find their world.
+    std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<PreferenceStore> store_;
     std::unique_ptr<Scene> scene_;
     Game* previous_ = nullptr;

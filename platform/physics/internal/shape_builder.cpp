@@ -1,0 +1,142 @@
+#include "platform/physics/internal/shape_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/convex_partition.h"
+#include "platform/physics/internal/box2d_math.h"
+
+namespace {
+
+bool Finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// How much the frame stretches lengths at most: a circle stays round with the larger scale.
+float LargestScale(const Affine2& frame) {
+    return std::max(std::sqrt(frame.a * frame.a + frame.b * frame.b),
+                    std::sqrt(frame.c * frame.c + frame.d * frame.d));
+}
+
+bool AllApart(const Path2& points, float distance) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        for (size_t j = i + 1; j < points.size(); ++j) {
+            if (Distance(points[i], points[j]) < distance) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+b2Fixture* AddFixture(b2Body& body, const b2Shape& shape, const Collider2D& collider,
+                      const ShapeBuilder::Surface& surface) {
+    b2FixtureDef definition;
+    definition.shape = &shape;
+    definition.density = surface.density;
+    definition.friction = surface.friction;
+    definition.restitution = surface.restitution;
+    definition.isSensor = surface.isSensor;
+    definition.userData.pointer = UserPointer(&collider);
+    return body.CreateFixture(&definition);
+}
+
+bool MakeCircle(const ColliderShape& piece, const Affine2& frame, b2CircleShape& shape) {
+    const Vec2 center = frame.Apply(piece.center);
+    const float radius = piece.radius * LargestScale(frame);
+    if (!Finite(center) || !std::isfinite(radius) || radius < ShapeBuilder::MIN_RADIUS) {
+        return false;
+    }
+    shape.m_p = ToB2(center);
+    shape.m_radius = radius;
+    return true;
+}
+
+bool MakeSegment(const ColliderShape& piece, const Affine2& frame, b2EdgeShape& shape) {
+    if (piece.points.size() != 2) {
+        return false;
+    }
+    const Vec2 from = frame.Apply(piece.points[0]);
+    const Vec2 to = frame.Apply(piece.points[1]);
+    const float rounding = piece.radius * LargestScale(frame);
+    if (!Finite(from) || !Finite(to) || !std::isfinite(rounding) ||
+        Distance(from, to) < ShapeBuilder::MIN_EDGE_LENGTH) {
+        return false;
+    }
+    shape.SetTwoSided(ToB2(from), ToB2(to));
+    shape.m_radius += std::max(0.0f, rounding);
+    return true;
+}
+
+bool MakePiecePolygon(const ColliderShape& piece, const Affine2& frame, b2PolygonShape& shape) {
+    Path2 outline;
+    outline.reserve(piece.points.size());
+    for (Vec2 point : piece.points) {
+        outline.push_back(frame.Apply(point));
+    }
+    // A mirroring scale turns the winding round.
+    if (frame.a * frame.d - frame.b * frame.c < 0.0f) {
+        std::reverse(outline.begin(), outline.end());
+    }
+    const float rounding = piece.radius * LargestScale(frame);
+    return std::isfinite(rounding) && ShapeBuilder::MakePolygon(outline, std::max(0.0f, rounding), shape);
+}
+
+}  // namespace
+
+bool ShapeBuilder::MakePolygon(const Path2& outline, float extraRadius, b2PolygonShape& shape) {
+    if (outline.size() < 3 || !std::all_of(outline.begin(), outline.end(), Finite) ||
+        ConvexPartition::SignedArea(outline) <= 0.0f) {
+        return false;
+    }
+    const Path2 points = ConvexPartition::Clean(outline, WELD_DISTANCE);
+    if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices) ||
+        !ConvexPartition::IsConvex(points) || !AllApart(points, WELD_DISTANCE) ||
+        ConvexPartition::Width(points) < MIN_THICKNESS) {
+        return false;
+    }
+    b2Vec2 vertices[b2_maxPolygonVertices];
+    for (size_t i = 0; i < points.size(); ++i) {
+        vertices[i] = ToB2(points[i]);
+    }
+    const auto count = static_cast<int32>(points.size());
+    shape.Set(vertices, count);
+    // Box2D's hull must not have dropped a point: then it is not the polygon we checked.
+    if (shape.m_count != count) {
+        return false;
+    }
+    shape.m_radius = b2_polygonRadius + extraRadius;
+    return true;
+}
+
+std::vector<b2Fixture*> ShapeBuilder::CreateFixtures(b2Body& body, const Collider2D& collider,
+                                                     const std::vector<ColliderShape>& shapes,
+                                                     const Affine2& frame, const Surface& surface) {
+    std::vector<b2Fixture*> fixtures;
+    for (const ColliderShape& piece : shapes) {
+        switch (piece.kind) {
+            case ColliderShape::Kind::Circle: {
+                b2CircleShape circle;
+                if (MakeCircle(piece, frame, circle)) {
+                    fixtures.push_back(AddFixture(body, circle, collider, surface));
+                }
+                break;
+            }
+            case ColliderShape::Kind::Segment: {
+                b2EdgeShape edge;
+                if (MakeSegment(piece, frame, edge)) {
+                    fixtures.push_back(AddFixture(body, edge, collider, surface));
+                }
+                break;
+            }
+            case ColliderShape::Kind::Polygon: {
+                b2PolygonShape polygon;
+                if (MakePiecePolygon(piece, frame, polygon)) {
+                    fixtures.push_back(AddFixture(body, polygon, collider, surface));
+                }
+                break;
+            }
+        }
+    }
+    return fixtures;
+}
