@@ -6,6 +6,8 @@
 #include "app/level_map_mode3.h"
 #include "app/level_map_mode4.h"
 #include "level_objects/block.h"
+#include "level_objects/block_object_builder.h"
+#include "level_objects/block_polygon_object_builder.h"
 #include "platform/physics/physics_components.h"
 #include "platform/scene/component_registry.h"
 #include "platform/slicer/outline_renderer.h"
@@ -21,4 +23,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<LevelMap_Mode3>("LevelMap_Mode3");
     registry.Register<LevelMap_Mode4>("LevelMap_Mode4");
     registry.Register<Block>("Block");
+    registry.Register<BlockObjectBuilder>("BlockObjectBuilder");
+    registry.Register<BlockPolygonObjectBuilder>("BlockPolygonObjectBuilder");
 }
