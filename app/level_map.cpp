@@ -9,6 +9,8 @@
 #include "audio_fx/sound_manager.h"
 #include "level_objects/block.h"
 #include "platform/log/log.h"
+#include "platform/store/preference_store.h"
+#include "profile/pref_info.h"
 #include "platform/scene/scene.h"
 #include "platform/slicer/outline_renderer.h"
 #include "platform/slicer/sliceable_body.h"
@@ -257,6 +259,44 @@ void LevelMap::Finish() {
     if (auto* listener = dynamic_cast<IOnLevelFinished*>(listenner.Get())) {
         listener->OnFinished(*this, totalEarnedStar, false);
     }
+}
+
+TutorialPlan LevelMap::PlanTutorialAndHint(bool loadedFromMenu) {
+    TutorialPlan plan;
+    PreferenceStore* store = PreferenceStore::Current();
+    if (levelData == nullptr || store == nullptr) {
+        return plan;
+    }
+    const int level = levelData->level;
+    const std::string firstTutorialKey = "Tutorial_1_" + std::string(ToString(levelData->mode));
+    const bool noCutBlockPending = store->GetInt("Tutorial_NoCutBlock", 0) == 0 && level == 13;
+    if (loadedFromMenu) {
+        canShowHint = false;
+    }
+    if (store->GetInt(firstTutorialKey, 0) == 0 || noCutBlockPending || isTutorial) {
+        canShowHint = true;
+    }
+    const auto stats = PrefInfo::GetLevelStats(level, levelData->mode);
+    const bool unlocked = stats[0];
+    const bool finished = stats[1];
+    const bool strugglingEarly = level <= 12 && playCount >= 6 && levelData->mode == GameMode::MoveTheBox;
+    const bool hintChosen = PrefInfo::GetLevelSingleHint(level, levelData->mode) != -1;
+    if (canShowHint && unlocked && !finished && (strugglingEarly || hintChosen || isTutorial)) {
+        const auto tutorialMode = static_cast<GameMode>(modeIndex);
+        const std::string modeTutorialKey = "Tutorial_1_" + std::string(ToString(tutorialMode));
+        if (store->GetInt(modeTutorialKey, 0) == 0) {
+            plan.modeTutorial = tutorialMode;
+            store->SetInt(modeTutorialKey, 1);
+        }
+        if (noCutBlockPending) {
+            plan.noCutBlockTutorial = true;
+            store->SetInt("Tutorial_NoCutBlock", 1);
+        }
+        plan.showHint = true;
+        return plan;
+    }
+    plan.showHint = Controller::TEST_MODE_HINT;
+    return plan;
 }
 
 void LevelMap::StarSoundFX() { SoundManager::Play(SFX::starAppear, 0.55f); }

@@ -5,6 +5,7 @@
 
 #include "app/i_cleanable.h"
 #include "app/level_data.h"
+#include "app/tutorial_plan.h"
 #include "audio_fx/sfx.h"
 #include "level_objects/block_type.h"
 #include "platform/scene/component.h"
@@ -76,6 +77,10 @@ public:
     bool ReverseStep();
     void Finish();
     int GetModeIndex() const { return modeIndex; }
+
+    // Decides the tutorial pages and the automatic hint of this start, marking the tutorials it opens
+    // as shown. A start from the menu shows no hint unless a tutorial asks for one.
+    TutorialPlan PlanTutorialAndHint(bool loadedFromMenu);
 
     void StarSoundFX();
     void BoxSoundFX(SFX sfx);
