@@ -88,8 +88,7 @@ std::vector<Triangle> Triangulate(const Path2& points, float weld) {
     std::vector<size_t> ring(points.size());
     std::iota(ring.begin(), ring.end(), size_t{0});
     std::vector<Triangle> triangles;
-    while (ring.size() > 3) {
-        const size_t count = ring.size();
+    for (size_t count = ring.size(); count > 3; count = ring.size()) {
         size_t ear = count;
         for (size_t at = 0; at < count && ear == count; ++at) {
             if (IsEar(points, ring, at, weld)) {
@@ -97,6 +96,7 @@ std::vector<Triangle> Triangulate(const Path2& points, float weld) {
             }
         }
         if (ear == count) {
+            ear = 0;
             float sharpest = -INFINITY;
             for (size_t at = 0; at < count; ++at) {
                 const float turn = Turn(points[ring[(at + count - 1) % count]], points[ring[at]],

@@ -22,11 +22,13 @@ class WorldState;
 //
 // Contacts. A pair of colliders enters when its first pieces start touching and exits when the last stop,
 // so a concave collider reports once per partner. Both nodes hear of it (the collider's node and, when
-// different, its rigidbody's node), also components that are disabled; inactive nodes hear nothing. A
-// contact that ends because a collider or body leaves the world (disabled, deactivated, destroyed, or no
-// longer simulated) ends outside a step: its exit is delivered after the next step like any other, to both
-// sides while both colliders still exist; once either has been destroyed the exit is dropped, so no callback
-// ever sees a destroyed collider. Callbacks a callback causes wait for the next step.
+// different, its rigidbody's node), also components that are disabled; inactive nodes hear nothing.
+// Callbacks a callback causes wait for the next step.
+// A contact can also end between steps: a collider or body leaves the world (disabled, deactivated,
+// destroyed, no longer simulated), a body changes type, or a shape is rebuilt (new size, scale or offset).
+// If the pair touches again during the next step, the contact simply goes on. Otherwise its exit is
+// delivered after that step, to both sides while both colliders still exist; once either has been
+// destroyed the exit is dropped, so no callback ever sees a destroyed collider.
 // Like Box2D, triggers only notice dynamic bodies, a sleeping body inside a trigger sends nothing until it
 // wakes, and kinematic bodies do not collide with static ones.
 //

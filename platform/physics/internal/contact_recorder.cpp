@@ -1,6 +1,7 @@
 #include "platform/physics/internal/contact_recorder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/physics/collider2d.h"
@@ -37,7 +38,18 @@ void AppendPoints(b2Contact& contact, bool flip, std::vector<ContactPoint2D>& po
 void ContactRecorder::BeginContact(b2Contact* contact) {
     const ObjectId a = ColliderOf(contact->GetFixtureA())->id();
     const ObjectId b = ColliderOf(contact->GetFixtureB())->id();
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     Pair& pair = pairs_[KeyOf(a, b)];
+    if (pair.lapsed) {
+        pair.lapsed = false;
+        if (pair.trigger == trigger) {
+            pair.touching = 1;
+            return;
+        }
+        // A collider that became a trigger (or stopped being one) ends one kind of contact and starts the
+        // other.
+        events_.push_back(std::move(pair.exit));
+    }
     if (pair.touching++ > 0) {
         if (pair.enterBatch == batch_ && pair.enterIndex < events_.size()) {
             ContactEvent& queued = events_[pair.enterIndex];
@@ -45,16 +57,16 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
         }
         return;
     }
-    pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    pair.trigger = trigger;
     pair.enterBatch = batch_;
     pair.enterIndex = events_.size();
     ContactEvent event{.enter = true,
-                       .trigger = pair.trigger,
+                       .trigger = trigger,
                        .colliderA = a,
                        .colliderB = b,
                        .relativeVelocity = RelativeVelocity(*contact),
                        .points = {}};
-    if (!pair.trigger) {
+    if (!trigger) {
         AppendPoints(*contact, false, event.points);
     }
     events_.push_back(std::move(event));
@@ -63,21 +75,40 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
 void ContactRecorder::EndContact(b2Contact* contact) {
     const ObjectId a = ColliderOf(contact->GetFixtureA())->id();
     const ObjectId b = ColliderOf(contact->GetFixtureB())->id();
-    const auto found = pairs_.find(KeyOf(a, b));
+    const PairKey key = KeyOf(a, b);
+    const auto found = pairs_.find(key);
     if (found == pairs_.end() || --found->second.touching > 0) {
         return;
     }
-    const bool trigger = found->second.trigger;
-    pairs_.erase(found);
-    events_.push_back({.enter = false,
-                       .trigger = trigger,
-                       .colliderA = a,
-                       .colliderB = b,
-                       .relativeVelocity = RelativeVelocity(*contact),
-                       .points = {}});
+    ContactEvent exit{.enter = false,
+                      .trigger = found->second.trigger,
+                      .colliderA = a,
+                      .colliderB = b,
+                      .relativeVelocity = RelativeVelocity(*contact),
+                      .points = {}};
+    if (stepping_) {
+        pairs_.erase(found);
+        events_.push_back(std::move(exit));
+    } else {
+        found->second.lapsed = true;
+        found->second.exit = std::move(exit);
+        lapsed_.push_back(key);
+    }
 }
 
 std::vector<ContactEvent> ContactRecorder::TakeEvents() {
+    std::vector<ContactEvent> events;
+    for (const PairKey& key : lapsed_) {
+        const auto found = pairs_.find(key);
+        if (found != pairs_.end() && found->second.lapsed) {
+            events.push_back(std::move(found->second.exit));
+            pairs_.erase(found);
+        }
+    }
+    lapsed_.clear();
+    events.insert(events.end(), std::make_move_iterator(events_.begin()),
+                  std::make_move_iterator(events_.end()));
+    events_.clear();
     ++batch_;
-    return std::exchange(events_, {});
+    return events;
 }

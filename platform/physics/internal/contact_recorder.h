@@ -13,12 +13,19 @@
 // colliders enters when its first pieces touch and exits when the last stop. Pieces that start touching in
 // the same step add their points to the pair's one enter event. The relative velocity is read when the
 // contact begins, before the solver changes it.
+//
+// Contacts that end between steps (shapes rebuilt, a body retyped, disabled or destroyed) lapse: if the pair
+// touches again during the next step the contact simply goes on, otherwise its exit is queued after that
+// step. So rebuilding a shape in place does not make its partners hear an exit and a new enter.
 class ContactRecorder final : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
-    // The events since the last call, in the order they happened.
+    // Whether the world is inside its step now.
+    void SetStepping(bool stepping) { stepping_ = stepping; }
+    // The events since the last call: exits of lapsed contacts first, then the step's in the order they
+    // happened.
     std::vector<ContactEvent> TakeEvents();
 
     // The two colliders' id keys, smaller first.
@@ -40,10 +47,14 @@ private:
         bool trigger = false;
         uint64_t enterBatch = 0;
         size_t enterIndex = 0;
+        bool lapsed = false;
+        ContactEvent exit;
     };
 
     std::unordered_map<PairKey, Pair, PairHash> pairs_;
     std::vector<ContactEvent> events_;
+    std::vector<PairKey> lapsed_;
+    bool stepping_ = false;
     // Counts the batches handed out, so a pair knows whether its enter event is still queued.
     uint64_t batch_ = 1;
 };

@@ -150,6 +150,18 @@ void PhysicsBody::Build(Attachment& attachment) {
 }
 
 void PhysicsBody::DestroyFixtures(Attachment& attachment) {
+    // Box2D wakes the partners of solid contacts it removes, not those of triggers; a sleeping body would
+    // then miss that a rebuilt trigger still covers it.
+    const auto ours = [&attachment](const b2Fixture* fixture) {
+        return std::find(attachment.fixtures.begin(), attachment.fixtures.end(), fixture) !=
+               attachment.fixtures.end();
+    };
+    for (b2ContactEdge* edge = body_->GetContactList(); edge != nullptr; edge = edge->next) {
+        const b2Contact& contact = *edge->contact;
+        if (contact.IsTouching() && (ours(contact.GetFixtureA()) || ours(contact.GetFixtureB()))) {
+            edge->other->SetAwake(true);
+        }
+    }
     for (b2Fixture* fixture : attachment.fixtures) {
         body_->DestroyFixture(fixture);
     }

@@ -133,7 +133,12 @@ void WorldState::Step(float seconds) {
         }
     }
     ConnectWaitingJoints();
+    // Box2D pairs up the proxies of retyped, re-enabled or teleported bodies only at the end of a step, so
+    // their contacts would start a step late and a contact that stopped between steps could not simply go on.
+    const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
+    recorder_.SetStepping(true);
     world_.Step(seconds, PhysicsWorld::VELOCITY_ITERATIONS, PhysicsWorld::POSITION_ITERATIONS);
+    recorder_.SetStepping(false);
     for (const auto& body : bodies_) {
         if (Rigidbody2D* rigidbody = body->rigidbody()) {
             rigidbody->AfterStep();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "tests/platform/physics/physics_fixture.h"
 
@@ -75,6 +76,52 @@ TEST(Contacts, TriggersReportEnterAndExitOnBothNodes) {
     EXPECT_EQ(ballProbe.Summary(), "triggerEnter Zone, triggerExit Zone");
     EXPECT_EQ(zoneProbe.Summary(), "triggerEnter Ball, triggerExit Ball");
     EXPECT_LT(ball.transform().position().y, -1.0f);
+}
+
+TEST(Contacts, ContactsThatStopBetweenStepsAndTouchAgainGoOn) {
+    const struct {
+        const char* name;
+        std::function<void(Node& zone, Node& ball)> change;
+    } cases[] = {
+        {"zone resized",
+         [](Node& zone, Node&) {
+             zone.GetComponent<BoxCollider2D>()->SetSize({5.0f, 2.0f});
+         }},
+        {"ball rescaled",
+         [](Node&, Node& ball) {
+             ball.transform().SetLocalScale({1.2f, 1.2f});
+         }},
+        {"ball retyped and back",
+         [](Node&, Node& ball) {
+             PhysicsFixture::Body(ball).SetBodyType(RigidbodyType2D::Kinematic);
+             PhysicsFixture::Body(ball).SetBodyType(RigidbodyType2D::Dynamic);
+         }},
+        {"ball off and on",
+         [](Node&, Node& ball) {
+             ball.SetActive(false);
+             ball.SetActive(true);
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        PhysicsFixture world;
+        world.Ground();
+        Node& zone = world.Place("Zone", {0.0f, 0.5f});
+        auto& area = zone.AddComponent<BoxCollider2D>();
+        area.SetSize({4.0f, 2.0f});
+        area.SetIsTrigger(true);
+        auto& zoneProbe = zone.AddComponent<ContactProbe>();
+        Node& ball = world.Ball("Ball", {0.0f, 0.5f});
+        auto& ballProbe = ball.AddComponent<ContactProbe>();
+        // Long enough for the ball to fall asleep on the ground.
+        world.Run(2.0);
+        ASSERT_FALSE(PhysicsFixture::Body(ball).IsAwake());
+
+        test.change(zone, ball);
+        world.Run(0.5);
+        EXPECT_EQ(zoneProbe.Summary(), "triggerEnter Ball");
+        EXPECT_EQ(ballProbe.Summary(), "enter Ground, triggerEnter Zone");
+    }
 }
 
 TEST(Contacts, ChildCollidersReportToTheirNodeAndToTheBodysNode) {
