@@ -23,7 +23,7 @@ void BoxCollider2D::AppendShapes(std::vector<ColliderShape>& shapes) const {
     shapes.push_back({.kind = ColliderShape::Kind::Polygon,
                       .points = {center + Vec2{-half.x, -half.y}, center + Vec2{half.x, -half.y},
                                  center + Vec2{half.x, half.y}, center + Vec2{-half.x, half.y}},
-                      .center = center,
+                      .center = {},
                       .radius = edgeRadius_});
 }
 

@@ -138,7 +138,6 @@ void Collider2D::MoveTo(PhysicsBody& body) {
         return;
     }
     LeaveBody();
-    world_ = PhysicsWorld::Current();
     body_ = &body;
     body.Attach(*this);
 }
@@ -150,7 +149,5 @@ void Collider2D::LeaveBody() {
     PhysicsBody& body = *body_;
     body_ = nullptr;
     body.Detach(*this);
-    if (world_ != nullptr) {
-        world_->state().ReleaseIfUnused(body);
-    }
+    world_->state().ReleaseIfUnused(body);
 }

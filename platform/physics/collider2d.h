@@ -16,7 +16,9 @@ class Rigidbody2D;
 // parent node; without one, the colliders of a node form a static body of their own. The node's world scale
 // applies to the shape. A trigger collider reports overlaps (OnTriggerEnter2D/Exit2D) instead of colliding.
 //
-// Settings read through Reflect take effect when the collider (re)joins a body; the setters apply at once.
+// A collider picks its body when it is enabled; moved to another parent, it keeps that body until it is
+// enabled again. Settings read through Reflect take effect when the collider (re)joins a body; the setters
+// apply at once.
 class Collider2D : public Component {
 public:
     Collider2D() = default;

@@ -35,12 +35,12 @@ class WorldState;
 // Queries see every collider whose body is simulated, triggers included; a ray that starts inside a
 // collider does not hit that collider.
 //
-// One world per thread is current (the one of the game running on it).
+// One world per thread is current (the one of the game running on it). It must outlive the components that
+// use it: the game makes it before its scene and drops it after.
 class PhysicsWorld {
 public:
     static constexpr int VELOCITY_ITERATIONS = 8;
     static constexpr int POSITION_ITERATIONS = 3;
-    static constexpr int LAYER_COUNT = 32;
     static constexpr uint32_t ALL_LAYERS = 0xFFFFFFFFu;
     // Rays without a given length stop here.
     static constexpr float MAX_RAY_DISTANCE = 100000.0f;

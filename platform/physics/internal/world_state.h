@@ -27,7 +27,6 @@ public:
     WorldState& operator=(const WorldState&) = delete;
 
     b2World& world() { return world_; }
-    const b2World& world() const { return world_; }
     LayerCollisionMatrix& layers() { return layers_; }
 
     PhysicsBody& CreateBody(Node& node, Rigidbody2D* rigidbody, const b2BodyDef& definition);
