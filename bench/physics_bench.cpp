@@ -8,7 +8,7 @@
 #include "platform/engine/game.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
-#include "platform/physics/convex_partition.h"
+#include "platform/slicer/convex_decomposition.h"
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 
@@ -59,7 +59,8 @@ void AddRawShapes(b2Body& body, Kind kind) {
         fixture.shape = &circle;
         body.CreateFixture(&fixture);
     } else {
-        for (const Path2& piece : ConvexPartition::Decompose(L_SHAPE, b2_maxPolygonVertices, 1e-6f)) {
+        for (const Polygon& part : ConvexDecomposition().Decompose(Polygon(L_SHAPE))) {
+            const Path2& piece = part.points();
             std::vector<b2Vec2> points;
             for (Vec2 point : piece) {
                 points.push_back({point.x, point.y});

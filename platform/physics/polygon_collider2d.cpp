@@ -3,9 +3,10 @@
 #include <box2d/b2_settings.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
-#include "platform/physics/convex_partition.h"
+#include "platform/slicer/convex_decomposition.h"
 
 namespace {
 
@@ -15,6 +16,22 @@ constexpr float LOCAL_WELD = 1e-6f;
 
 std::string PathField(size_t index) {
     return "paths[" + std::to_string(index) + "]";
+}
+
+bool IsFinite(const Path2& path) {
+    return std::all_of(path.begin(), path.end(),
+                       [](Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); });
+}
+
+// The outline cleaned of repeated and straight points; empty when it cannot be a shape at all.
+Polygon Cleaned(const Path2& path) {
+    return IsFinite(path) ? Polygon(path).Cleaned(LOCAL_WELD, LOCAL_WELD) : Polygon(Path2{});
+}
+
+const ConvexDecomposition& LocalSplitter() {
+    static const ConvexDecomposition splitter(
+        ConvexPartLimits{b2_maxPolygonVertices, LOCAL_WELD, LOCAL_WELD * LOCAL_WELD, LOCAL_WELD});
+    return splitter;
 }
 
 }  // namespace
@@ -31,10 +48,10 @@ void PolygonCollider2D::Reflect(FieldVisitor& visitor) {
 std::vector<FieldProblem> PolygonCollider2D::Validate() const {
     std::vector<FieldProblem> problems = Collider2D::Validate();
     for (size_t i = 0; i < paths_.size(); ++i) {
-        const Path2 cleaned = ConvexPartition::Clean(paths_[i], LOCAL_WELD);
-        if (cleaned.size() < 3) {
+        const Polygon cleaned = Cleaned(paths_[i]);
+        if (cleaned.size() < 3 || cleaned.Area() <= 0.0f) {
             problems.push_back({PathField(i), "needs three points that enclose an area"});
-        } else if (!ConvexPartition::IsSimple(cleaned)) {
+        } else if (!cleaned.IsSimple()) {
             problems.push_back({PathField(i), "crosses itself"});
         }
     }
@@ -45,8 +62,12 @@ void PolygonCollider2D::AppendShapes(std::vector<ColliderShape>& shapes) const {
     if (!piecesReady_) {
         pieces_.clear();
         for (const Path2& path : paths_) {
-            for (Path2& piece : ConvexPartition::Decompose(path, b2_maxPolygonVertices, LOCAL_WELD)) {
-                pieces_.push_back(std::move(piece));
+            const Polygon cleaned = Cleaned(path);
+            if (cleaned.size() < 3) {
+                continue;
+            }
+            for (const Polygon& piece : LocalSplitter().Decompose(cleaned)) {
+                pieces_.push_back(piece.points());
             }
         }
         piecesReady_ = true;

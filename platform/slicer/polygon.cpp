@@ -191,3 +191,24 @@ Polygon Polygon::Cleaned(float mergeDistance, float flatDistance) const {
     }
     return Polygon(std::move(kept));
 }
+
+float Polygon::Width() const {
+    if (points_.empty()) {
+        return 0.0f;
+    }
+    float width = INFINITY;
+    for (size_t i = 0; i < points_.size(); ++i) {
+        const Vec2 a = points_[i];
+        const Vec2 edge = points_[(i + 1) % points_.size()] - a;
+        const float length = edge.Length();
+        if (length == 0.0f) {
+            return 0.0f;
+        }
+        float farthest = 0.0f;
+        for (Vec2 point : points_) {
+            farthest = std::max(farthest, Cross(edge, point - a) / length);
+        }
+        width = std::min(width, farthest);
+    }
+    return width;
+}

@@ -40,6 +40,8 @@ public:
     bool IsSimple() const;
     // Every corner turns left (no reflex and no straight corners).
     bool IsConvex() const;
+    // For a convex polygon: the smallest distance across it, how thin it is at its thinnest.
+    float Width() const;
     // Even-odd rule; a point exactly on the outline may go either way.
     bool Contains(Vec2 point) const;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/convex_partition.h"
+#include "platform/slicer/polygon.h"
 #include "platform/physics/internal/box2d_math.h"
 
 namespace {
@@ -86,13 +86,13 @@ bool MakePiecePolygon(const ColliderShape& piece, const Affine2& frame, b2Polygo
 
 bool ShapeBuilder::MakePolygon(const Path2& outline, float extraRadius, b2PolygonShape& shape) {
     if (outline.size() < 3 || !std::all_of(outline.begin(), outline.end(), Finite) ||
-        ConvexPartition::SignedArea(outline) <= 0.0f) {
+        Polygon::SignedArea(outline) <= 0.0f) {
         return false;
     }
-    const Path2 points = ConvexPartition::Clean(outline, WELD_DISTANCE);
-    if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices) ||
-        !ConvexPartition::IsConvex(points) || !AllApart(points, WELD_DISTANCE) ||
-        ConvexPartition::Width(points) < MIN_THICKNESS) {
+    const Polygon cleaned = Polygon(outline).Cleaned(WELD_DISTANCE, WELD_DISTANCE);
+    const Path2& points = cleaned.points();
+    if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices) || !cleaned.IsConvex() ||
+        !AllApart(points, WELD_DISTANCE) || cleaned.Width() < MIN_THICKNESS) {
         return false;
     }
     b2Vec2 vertices[b2_maxPolygonVertices];

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/convex_partition.h"
+#include "platform/slicer/convex_decomposition.h"
 #include "platform/physics/edge_collider2d.h"
 #include "tests/platform/physics/physics_fixture.h"
 
@@ -92,10 +92,10 @@ TEST(PolygonCollider2D, KeepsItsOutlinesAsGiven) {
     EXPECT_EQ(polygon.GetPath(0), U_SHAPE);
     EXPECT_TRUE(polygon.GetPath(2).empty());
     EXPECT_EQ(polygon.shapeCount(),
-              static_cast<int>(ConvexPartition::Decompose(U_SHAPE, 8, 1e-6f).size()) + 1);
+              static_cast<int>(ConvexDecomposition().Decompose(Polygon(U_SHAPE)).size()) + 1);
 
     polygon.SetPathCount(1);
-    EXPECT_EQ(polygon.shapeCount(), static_cast<int>(ConvexPartition::Decompose(U_SHAPE, 8, 1e-6f).size()));
+    EXPECT_EQ(polygon.shapeCount(), static_cast<int>(ConvexDecomposition().Decompose(Polygon(U_SHAPE)).size()));
 }
 
 TEST(EdgeCollider2D, AFloorOfSegmentsCarriesABall) {
