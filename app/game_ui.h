@@ -1,13 +1,19 @@
 #pragma once
 
 #include "app/game_mode.h"
+#include "app/level_data.h"
 #include "level_objects/block_type.h"
 #include "platform/scene/component.h"
+#include "platform/scene/node.h"
 
 // The in-game heads-up panel as the level rules see it: they keep its goal line up to date.
 class GameUI : public ComponentBase<GameUI> {
 public:
     static inline thread_local GameUI* Instance = nullptr;
+
+    bool canPress = true;
+    int retryCount = 0;
+    bool didShowMaxSlice = false;
 
     void Awake() override { Instance = this; }
     void OnDestroy() override {
@@ -21,6 +27,15 @@ public:
                               bool sliceLimit, GameMode mode) {
         (void)currentSlice, (void)maxSlice, (void)currentTarget, (void)target, (void)type, (void)sliceLimit,
             (void)mode;
+    }
+
+    // Resets the panel for a level that is about to be built.
+    virtual void SetUp(const LevelData& levelData) { (void)levelData; }
+    virtual void Show() { node().SetActive(true); }
+    virtual void Hide() { node().SetActive(false); }
+    // Waits a moment, then opens the result panel with the level's stars and coins.
+    virtual void ShowResult(int level, int coin, int bonus, int totalStar) {
+        (void)level, (void)coin, (void)bonus, (void)totalStar;
     }
 
     // UpdateTarget on the instance, if there is one.

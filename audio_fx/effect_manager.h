@@ -23,6 +23,22 @@ public:
         return nullptr;
     }
 
+    // The fireworks over a finished mode or daily-challenge level.
+    virtual void FireWork() {}
+    virtual void StopFirework() {}
+
     // GetEffect on the instance, if there is one.
-    static EffectAbstract* Effect(EffectType type) { return Instance != nullptr ? Instance->GetEffect(type) : nullptr; }
+    static EffectAbstract* Effect(EffectType type) {
+        return Instance != nullptr ? Instance->GetEffect(type) : nullptr;
+    }
+    static void Fireworks() {
+        if (Instance != nullptr) {
+            Instance->FireWork();
+        }
+    }
+    static void StopFireworks() {
+        if (Instance != nullptr) {
+            Instance->StopFirework();
+        }
+    }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "audio_fx/sfx.h"
 #include "platform/scene/component.h"
 
@@ -19,10 +21,24 @@ public:
     // Plays a one-shot effect at volume scale `volume` (+ 0.2 on the effects channel).
     virtual void PlaySFX(SFX sound, float volume) { (void)sound, (void)volume; }
 
+    virtual void PauseMusic() {}
+    // Starts the music with one of `candidates`.
+    virtual void PlayMusic(const std::vector<SFX>& candidates) { (void)candidates; }
+
     // PlaySFX on the instance, if there is one.
     static void Play(SFX sound, float volume) {
         if (Instance != nullptr) {
             Instance->PlaySFX(sound, volume);
+        }
+    }
+    static void Pause() {
+        if (Instance != nullptr) {
+            Instance->PauseMusic();
+        }
+    }
+    static void Music(const std::vector<SFX>& candidates) {
+        if (Instance != nullptr) {
+            Instance->PlayMusic(candidates);
         }
     }
 };

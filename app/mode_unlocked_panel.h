@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/game_mode.h"
+#include "app/level_data.h"
+#include "app/panel.h"
+#include "app/singleton_component.h"
+
+// Announces a newly opened mode; accepting it plays that mode's level next.
+class ModeUnlockedPanel
+    : public ComponentBase<ModeUnlockedPanel, SingletonComponent<ModeUnlockedPanel, Panel>> {
+public:
+    LevelDataPtr nextLevel;
+
+    // Opens the panel for `current` with level `level` of that mode as the offer.
+    virtual void Show(GameMode current, int level);
+    // The flow controller goes on with the offered level.
+    void OnAccept();
+    // The flow controller goes on with the level it was going to play.
+    void OnCancel() { Close(); }
+
+    static Node* Open(GameMode current, int level) {
+        if (Instance == nullptr) {
+            return nullptr;
+        }
+        Instance->Show(current, level);
+        return &Instance->node();
+    }
+};
