@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "tools/scenario_script.h"
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(ScenarioScript, ReadsEveryCommand) {
+    const auto commands = ParseScript(R"(# a whole level
+start MoveTheBox 1
+wait 0.5
+frames 10
+swipe -1 2.5 1 2.5
+swipe -1 2 1 2 0.4   # slower
+tap 0 0
+key back
+next
+retry
+rewind
+skip
+solve
+
+expect won true
+expect store LEVEL_2_MoveTheBox_STATS 1000
+print coins
+print store Coin)");
+    ASSERT_EQ(commands.size(), 16u);
+    EXPECT_EQ(commands[0].kind, Kind::Start);
+    EXPECT_EQ(commands[0].mode, "MoveTheBox");
+    EXPECT_EQ(commands[0].count, 1);
+    EXPECT_EQ(commands[0].line, 2);
+    EXPECT_DOUBLE_EQ(commands[1].seconds, 0.5);
+    EXPECT_EQ(commands[2].count, 10);
+    EXPECT_EQ(commands[3].from, (Vec2{-1.0f, 2.5f}));
+    EXPECT_DOUBLE_EQ(commands[3].seconds, 0.2) << "a swipe takes 0.2 s unless told";
+    EXPECT_DOUBLE_EQ(commands[4].seconds, 0.4);
+    EXPECT_EQ(commands[6].kind, Kind::KeyBack);
+    EXPECT_EQ(commands[11].kind, Kind::Solve);
+    EXPECT_EQ(commands[12].query, "won");
+    EXPECT_EQ(commands[12].expected, "true");
+    EXPECT_EQ(commands[13].key, "LEVEL_2_MoveTheBox_STATS");
+    EXPECT_EQ(commands[13].expected, "1000");
+    EXPECT_EQ(commands[15].key, "Coin");
+    EXPECT_EQ(commands[15].line, 18);
+}
+
+TEST(ScenarioScript, BadLinesAreNamed) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"jump 3", "line 1: unknown command \"jump\""},
+        {"\nwait soon", "line 2: SECONDS must be a number, not \"soon\""},
+        {"wait -1", "line 1: SECONDS must not be negative"},
+        {"frames 2.5", "line 1: N must be a whole number"},
+        {"swipe 1 2 3", "line 1: expected \"swipe X1 Y1 X2 Y2 [SECONDS]\""},
+        {"key home", "line 1: the only key is \"back\""},
+        {"expect colour red", "line 1: unknown query \"colour\""},
+        {"expect won", "line 1: expected \"expect QUERY VALUE\""},
+        {"print store", "line 1: expected \"print QUERY\""},
+        {"next now", "line 1: expected \"next\""},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ParseScript(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const ScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace

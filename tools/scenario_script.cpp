@@ -1,0 +1,163 @@
+#include "tools/scenario_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const std::set<std::string> QUERIES = {"level", "mode", "won", "stars", "cuts", "coins", "store"};
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+class LineReader {
+public:
+    LineReader(int number, std::vector<std::string> words) : number_(number), words_(std::move(words)) {}
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw ScriptError("line " + std::to_string(number_) + ": " + problem);
+    }
+
+    void ExpectCount(size_t least, size_t most, const char* usage) const {
+        if (words_.size() < least || words_.size() > most) {
+            Fail(std::string("expected \"") + usage + "\"");
+        }
+    }
+
+    double Number(size_t index, const char* what) const {
+        const std::string& word = words_.at(index);
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+            Fail(std::string(what) + " must be a number, not \"" + word + "\"");
+        }
+        return value;
+    }
+
+    int Whole(size_t index, const char* what) const {
+        const std::string& word = words_.at(index);
+        int value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || value < 0) {
+            Fail(std::string(what) + " must be a whole number, not \"" + word + "\"");
+        }
+        return value;
+    }
+
+    const std::string& Word(size_t index) const { return words_.at(index); }
+    size_t Size() const { return words_.size(); }
+    int number() const { return number_; }
+
+private:
+    int number_;
+    std::vector<std::string> words_;
+};
+
+void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue) {
+    const size_t base = 1;
+    const bool store = reader.Size() > base && reader.Word(base) == "store";
+    const size_t words = (store ? 2 : 1) + (withValue ? 1 : 0);
+    if (reader.Size() != base + words) {
+        reader.Fail(withValue ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)"
+                              : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)");
+    }
+    command.query = reader.Word(base);
+    if (!QUERIES.contains(command.query)) {
+        reader.Fail("unknown query \"" + command.query + "\"");
+    }
+    if (store) {
+        command.key = reader.Word(base + 1);
+    }
+    if (withValue) {
+        command.expected = reader.Word(reader.Size() - 1);
+    }
+}
+
+ScriptCommand ReadCommand(const LineReader& reader) {
+    using Kind = ScriptCommand::Kind;
+    ScriptCommand command;
+    command.line = reader.number();
+    const std::string& verb = reader.Word(0);
+    if (verb == "wait") {
+        reader.ExpectCount(2, 2, "wait SECONDS");
+        command.kind = Kind::Wait;
+        command.seconds = reader.Number(1, "SECONDS");
+        if (command.seconds < 0.0) {
+            reader.Fail("SECONDS must not be negative");
+        }
+    } else if (verb == "frames") {
+        reader.ExpectCount(2, 2, "frames N");
+        command.kind = Kind::Frames;
+        command.count = reader.Whole(1, "N");
+    } else if (verb == "swipe") {
+        reader.ExpectCount(5, 6, "swipe X1 Y1 X2 Y2 [SECONDS]");
+        command.kind = Kind::Swipe;
+        command.from = {static_cast<float>(reader.Number(1, "X1")), static_cast<float>(reader.Number(2, "Y1"))};
+        command.to = {static_cast<float>(reader.Number(3, "X2")), static_cast<float>(reader.Number(4, "Y2"))};
+        command.seconds = reader.Size() == 6 ? reader.Number(5, "SECONDS") : 0.2;
+        if (command.seconds < 0.0) {
+            reader.Fail("SECONDS must not be negative");
+        }
+    } else if (verb == "tap") {
+        reader.ExpectCount(3, 3, "tap X Y");
+        command.kind = Kind::Tap;
+        command.from = {static_cast<float>(reader.Number(1, "X")), static_cast<float>(reader.Number(2, "Y"))};
+    } else if (verb == "key") {
+        reader.ExpectCount(2, 2, "key back");
+        if (reader.Word(1) != "back") {
+            reader.Fail("the only key is \"back\"");
+        }
+        command.kind = Kind::KeyBack;
+    } else if (verb == "start") {
+        reader.ExpectCount(3, 3, "start MODE N");
+        command.kind = Kind::Start;
+        command.mode = reader.Word(1);
+        command.count = reader.Whole(2, "N");
+    } else if (verb == "expect" || verb == "print") {
+        command.kind = verb == "expect" ? Kind::Expect : Kind::Print;
+        ReadQuery(reader, command, verb == "expect");
+    } else {
+        const std::pair<const char*, Kind> plain[] = {{"next", Kind::Next},     {"retry", Kind::Retry},
+                                                      {"rewind", Kind::Rewind}, {"skip", Kind::Skip},
+                                                      {"solve", Kind::Solve}};
+        for (const auto& [word, kind] : plain) {
+            if (verb == word) {
+                reader.ExpectCount(1, 1, word);
+                command.kind = kind;
+                return command;
+            }
+        }
+        reader.Fail("unknown command \"" + verb + "\"");
+    }
+    return command;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(std::string_view text) {
+    std::vector<ScriptCommand> commands;
+    int number = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        ++number;
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
+            line = line.substr(0, hash);
+        }
+        std::vector<std::string> words = Words(line);
+        if (!words.empty()) {
+            commands.push_back(ReadCommand(LineReader(number, std::move(words))));
+        }
+        start = end + 1;
+    }
+    return commands;
+}
