@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "platform/store/default_profile_path.h"
+#include "tools/level_check_tool.h"
 #include "tools/profile_tool.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
 
     ProfileTool profileTool(std::cout, std::cerr);
     profileTool.AddCommands(app);
+    LevelCheckTool levelCheckTool(std::cout, std::cerr);
+    levelCheckTool.AddCommands(app);
 
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {
