@@ -8,6 +8,15 @@
 #include "level_objects/block.h"
 #include "level_objects/block_object_builder.h"
 #include "level_objects/block_polygon_object_builder.h"
+#include "level_objects/collector.h"
+#include "level_objects/dead_zone.h"
+#include "level_objects/deliver_zone.h"
+#include "level_objects/ground.h"
+#include "level_objects/light_bulb.h"
+#include "level_objects/star.h"
+#include "level_objects/star_box.h"
+#include "level_objects/star_box_pumpkin.h"
+#include "level_objects/xmas_candy.h"
 #include "platform/physics/physics_components.h"
 #include "platform/scene/component_registry.h"
 #include "platform/slicer/outline_renderer.h"
@@ -25,4 +34,13 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Block>("Block");
     registry.Register<BlockObjectBuilder>("BlockObjectBuilder");
     registry.Register<BlockPolygonObjectBuilder>("BlockPolygonObjectBuilder");
+    registry.Register<Star>("Star");
+    registry.Register<Xmas_Candy>("Xmas_Candy");
+    registry.Register<StarBox>("StarBox");
+    registry.Register<StarBox_Pumpkin>("StarBox_Pumpkin");
+    registry.Register<LightBulb>("LightBulb");
+    registry.Register<DeliverZone>("DeliverZone");
+    registry.Register<DeadZone>("DeadZone");
+    registry.Register<Collector>("Collector");
+    registry.Register<Ground>("Ground");
 }

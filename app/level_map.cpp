@@ -8,6 +8,10 @@
 #include "app/i_on_level_finished.h"
 #include "audio_fx/sound_manager.h"
 #include "level_objects/block.h"
+#include "level_objects/collector.h"
+#include "level_objects/deliver_zone.h"
+#include "level_objects/star.h"
+#include "level_objects/star_box.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
 #include "profile/pref_info.h"
@@ -20,6 +24,38 @@ namespace {
 
 Node* ChildOrNull(const Ref<Node>& parent, const char* name) {
     return parent ? parent->FindChild(name) : nullptr;
+}
+
+// The components of kind T on the children of the content's group `name`, or of its child `fallback`
+// when no group has that name.
+template <class T>
+std::vector<T*> GroupMembers(const Ref<Node>& content, const char* name, size_t fallback) {
+    std::vector<T*> members;
+    Node* group = ChildOrNull(content, name);
+    if (group == nullptr && content) {
+        group = content->GetChild(fallback);
+    }
+    for (size_t i = 0; group != nullptr && i < group->childCount(); ++i) {
+        if (T* member = group->GetChild(i)->GetComponent<T>()) {
+            members.push_back(member);
+        }
+    }
+    return members;
+}
+
+// Gives each object of a snapshot group the motion of the live object at the same place.
+template <class T>
+void CopyMotion(const Node* live, const Node* copy) {
+    if (live == nullptr || copy == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < live->childCount() && i < copy->childCount(); ++i) {
+        auto* liveObject = live->GetChild(i)->GetComponent<T>();
+        auto* copiedObject = copy->GetChild(i)->GetComponent<T>();
+        if (liveObject != nullptr && copiedObject != nullptr) {
+            copiedObject->TakeMotionOf(*liveObject);
+        }
+    }
 }
 
 }  // namespace
@@ -86,6 +122,13 @@ void LevelMap::Init() {
             group->SetParent(&node(), false);
         }
     }
+    if (Node* goal = node().FindChild("Goal")) {
+        for (size_t i = 0; i < goal->childCount(); ++i) {
+            if (auto* zone = goal->GetChild(i)->GetComponent<DeliverZone>()) {
+                zone->SetUp(*this);
+            }
+        }
+    }
 }
 
 void LevelMap::Attach() {
@@ -109,6 +152,18 @@ void LevelMap::Attach() {
 Node* LevelMap::ContentGroup(const char* name) const { return ChildOrNull(content, name); }
 
 void LevelMap::InitTheme() {
+    for (Star* star : GroupMembers<Star>(content, "StarHolder", 2)) {
+        star->SetColor();
+    }
+    for (StarBox* box : GroupMembers<StarBox>(content, "StarBox", 5)) {
+        box->SetUp(*this);
+    }
+    // The level being built is the one in play: the collector reports to it.
+    if (Collector* collector = Collector::Instance) {
+        collector->selectedLevelMap = this;
+        const GameMode mode = levelData != nullptr ? levelData->mode : GameMode::MoveTheBox;
+        collector->SetCollector(Collector::SizeFor(mode));
+    }
     Node* blocks = ContentGroup("Slice-able Objects");
     if (blocks == nullptr && content) {
         blocks = content->GetChild(0);
@@ -209,18 +264,8 @@ void LevelMap::MakeClone() {
 }
 
 void LevelMap::CopyMotionIntoSnapshot() {
-    Node* live = ContentGroup("Slice-able Objects");
-    Node* copy = ChildOrNull(cloneMap, "Slice-able Objects");
-    if (live == nullptr || copy == nullptr) {
-        return;
-    }
-    for (size_t i = 0; i < live->childCount() && i < copy->childCount(); ++i) {
-        auto* liveBlock = live->GetChild(i)->GetComponent<Block>();
-        auto* copiedBlock = copy->GetChild(i)->GetComponent<Block>();
-        if (liveBlock != nullptr && copiedBlock != nullptr) {
-            copiedBlock->TakeMotionOf(*liveBlock);
-        }
-    }
+    CopyMotion<Block>(ContentGroup("Slice-able Objects"), ChildOrNull(cloneMap, "Slice-able Objects"));
+    CopyMotion<StarBox>(ContentGroup("StarBox"), ChildOrNull(cloneMap, "StarBox"));
 }
 
 bool LevelMap::ReverseStep() {
