@@ -5,6 +5,7 @@
 #include "app/level_map_mode2.h"
 #include "app/level_map_mode3.h"
 #include "app/level_map_mode4.h"
+#include "hints/hint.h"
 #include "level_objects/block.h"
 #include "level_objects/block_object_builder.h"
 #include "level_objects/block_polygon_object_builder.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Block>("Block");
     registry.Register<BlockObjectBuilder>("BlockObjectBuilder");
     registry.Register<BlockPolygonObjectBuilder>("BlockPolygonObjectBuilder");
+    registry.Register<Hint>("Hint");
     registry.Register<Star>("Star");
     registry.Register<Xmas_Candy>("Xmas_Candy");
     registry.Register<StarBox>("StarBox");

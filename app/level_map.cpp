@@ -129,6 +129,22 @@ void LevelMap::Init() {
             }
         }
     }
+    InitHint();
+}
+
+void LevelMap::InitHint() {
+    Node* hintNode = node().FindChild("Hint");
+    if (hintNode == nullptr) {
+        return;
+    }
+    // A hint node without its component still has a hint, with no segments.
+    hint = hintNode->GetComponent<Hint>();
+    if (!hint) {
+        hint = &hintNode->AddComponent<Hint>();
+    }
+    hint->SetUp(levelData);
+    hintNode->SetActive(true);
+    hint->isTutorial = isTutorial;
 }
 
 void LevelMap::Attach() {
@@ -235,6 +251,9 @@ void LevelMap::Clean() {
     playBoxSFX = false;
     didPlayRescueSFX = false;
     isAttached = false;
+    if (hint) {
+        hint->Clean();
+    }
     OnClean();
 }
 
@@ -342,6 +361,15 @@ TutorialPlan LevelMap::PlanTutorialAndHint(bool loadedFromMenu) {
     }
     plan.showHint = Controller::TEST_MODE_HINT;
     return plan;
+}
+
+bool LevelMap::ShowHint() {
+    canShowHint = true;
+    if (!hint) {
+        Log::Current().Error("Level map '" + node().name + "' has no hint to show");
+        return false;
+    }
+    return hint->ShowNext();
 }
 
 void LevelMap::StarSoundFX() { SoundManager::Play(SFX::starAppear, 0.55f); }

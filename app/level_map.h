@@ -7,6 +7,7 @@
 #include "app/level_data.h"
 #include "app/tutorial_plan.h"
 #include "audio_fx/sfx.h"
+#include "hints/hint.h"
 #include "level_objects/block_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
@@ -36,6 +37,7 @@ public:
     Ref<Node> dynamicContent;
     Ref<Node> cloneMap;
     Ref<Node> cloneDynamicObj;
+    Ref<Hint> hint;
     int32_t modeIndex = 0;
     int32_t currentTotalSlice = 0;
     int32_t currentTarget = 0;
@@ -77,6 +79,9 @@ public:
     bool ReverseStep();
     void Finish();
     int GetModeIndex() const { return modeIndex; }
+    int GetHintCount() const { return hint ? hint->Count() : 0; }
+    // Shows the hint up to its last revealed segment; false, logged, when nothing could be shown.
+    bool ShowHint();
 
     // Decides the tutorial pages and the automatic hint of this start, marking the tutorials it opens
     // as shown. A start from the menu shows no hint unless a tutorial asks for one.
@@ -96,6 +101,7 @@ protected:
 
 private:
     void Init();
+    void InitHint();
     void Attach();
     void InitTheme();
     void ShowStaticLabels();

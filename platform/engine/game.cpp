@@ -31,6 +31,8 @@ Game::~Game() {
 }
 
 void Game::Step(double frameSeconds) {
+    pointer_.Latch();
+    backKey_.Latch();
     clock_.BeginFrame(frameSeconds);
     scene_->RunPendingStarts();
     while (clock_.TakeFixedStep()) {

@@ -5,15 +5,17 @@
 #include <string>
 
 #include "platform/core/random.h"
+#include "platform/input/back_key.h"
+#include "platform/input/pointer.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
 #include "platform/time/clock.h"
 
-// One running game: log, seeded randomness, clock, physics world, the player's profile store and the scene,
-// advanced frame by frame with Step. The window build and the headless build run the same Game; several games
-// may run side by side on different threads.
+// One running game: log, seeded randomness, clock, input, physics world, the player's profile store and the
+// scene, advanced frame by frame with Step. The window build and the headless build run the same Game;
+// several games may run side by side on different threads.
 class Game {
 public:
     struct Settings {
@@ -29,8 +31,9 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame: starts, fixed steps (FixedUpdate, the physics step with its contact callbacks, then routines
-    // waiting for a step), Update, routines, LateUpdate, deferred destroys, then the store's flush policy.
+    // One frame: input latched, starts, fixed steps (FixedUpdate, the physics step with its contact
+    // callbacks, then routines waiting for a step), Update, routines, LateUpdate, deferred destroys, then the
+    // store's flush policy.
     void Step(double frameSeconds);
     // Focus lost or regained (a phone's app switch): components hear of it; losing focus saves the profile.
     void SetFocus(bool focused);
@@ -38,6 +41,9 @@ public:
     Log& log() { return log_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
+    // Input sources report here; the game latches the reports at the start of each frame.
+    Pointer& pointer() { return pointer_; }
+    BackKey& backKey() { return backKey_; }
     PhysicsWorld& physics() { return *physics_; }
     PreferenceStore& store() { return *store_; }
     Scene& scene() { return *scene_; }
@@ -49,6 +55,8 @@ private:
     Log log_;
     Random random_;
     Clock clock_;
+    Pointer pointer_;
+    BackKey backKey_;
     // Made before the scene and gone after it, so components always find their world.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<PreferenceStore> store_;
