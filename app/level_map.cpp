@@ -227,10 +227,22 @@ void LevelMap::Deactive() { node().SetActive(false); }
 
 Routine LevelMap::AppearancePause() {
     // Bodies stand still while the level is shown; real time, because the scaled clock is stopped.
+    isPausing = true;
     scene().clock().SetTimeScale(0.0f);
     co_await Wait::realtime(Controller::LEVEL_WAIT_TIME);
+    EndAppearancePause();
+}
+
+void LevelMap::EndAppearancePause() {
+    isPausing = false;
     Log::Current().Info("TIME SCALE =1");
     scene().clock().SetTimeScale(1.0f);
+}
+
+void LevelMap::OnDisable() {
+    if (isPausing) {
+        EndAppearancePause();
+    }
 }
 
 Routine LevelMap::PlayStarSoundLater() {

@@ -52,8 +52,11 @@ public:
     bool playBoxSFX = false;
     bool didPlayRescueSFX = false;
     int32_t t = 0;
+    bool isPausing = false;
 
     void Reflect(FieldVisitor& visitor) override;
+    // A map switched off during its appearance pause must not leave the game's clock stopped.
+    void OnDisable() override;
 
     // The rule's part.
     virtual void SetRequirement() = 0;
@@ -107,5 +110,6 @@ private:
     void ShowStaticLabels();
     void CopyMotionIntoSnapshot();
     Routine AppearancePause();
+    void EndAppearancePause();
     Routine PlayStarSoundLater();
 };

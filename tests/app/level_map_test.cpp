@@ -158,3 +158,16 @@ TEST(LevelGenerator, AMissingOrBrokenLevelIsReportedNotPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelMap, LeavingDuringTheAppearancePauseRestartsTheClock) {
+    LevelFixture f;
+    f.Start(GameMode::MoveTheBox, 1);
+    f.Run(0.1);
+    ASSERT_EQ(f.game.clock().timeScale(), 0.0f);
+    f.generator.Clean();
+    EXPECT_EQ(f.game.clock().timeScale(), 1.0f);
+}
+
+}  // namespace
