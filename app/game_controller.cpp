@@ -92,7 +92,21 @@ const char* Word(bool value) {
 
 void GameController::Awake() {
     SingletonComponent::Awake();
+    SliceListener::Instance = this;
     node().SetActive(false);
+}
+
+void GameController::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    if (SliceListener::Instance == this) {
+        SliceListener::Instance = nullptr;
+    }
+}
+
+void GameController::MaxWarning() {
+    if (ui) {
+        ui->MaxWarning();
+    }
 }
 
 void GameController::SetUp(LevelDataPtr levelData) {

@@ -6,6 +6,7 @@
 #include "app/i_on_purchased.h"
 #include "app/level_data.h"
 #include "app/singleton_component.h"
+#include "level_objects/slice_listener.h"
 #include "platform/scene/node.h"
 #include "platform/scene/ref.h"
 
@@ -22,8 +23,12 @@ class GameController : public ComponentBase<GameController, SingletonComponent<G
                        public IOnLevelFinished,
                        public ICleanable,
                        public IOnBack,
-                       public IOnPurchased {
+                       public IOnPurchased,
+                       public SliceListener {
 public:
+    // The flow controller itself; SliceListener::Instance is the same object seen by the swipe.
+    using SingletonComponent<GameController>::Instance;
+
     static constexpr float NEXT_LEVEL_DELAY = 0.31f;
     static constexpr float RETRY_DELAY = 0.2f;
 
@@ -48,6 +53,7 @@ public:
     bool isUsingHint = false;
 
     void Awake() override;
+    void OnDestroy() override;
 
     void SetUp(LevelDataPtr levelData);
     void Clean() override;
@@ -55,8 +61,12 @@ public:
     void Hide();
     void CheckAd();
 
-    bool CanSlice() const { return canSlice; }
-    void DoSlice();
+    bool CanSlice() const override { return canSlice; }
+    void DoSlice() override;
+    void MaxWarning() override;
+    LevelMap* SelectedLevelMap() const override;
+    bool IsUsingHint2() const override { return isUsingHint2; }
+    void SetUsingHint2(bool inUse) override { isUsingHint2 = inUse; }
     void StartSlice();
 
     void OnFinished(LevelMap& levelMap, int totalStar, bool isSkipped) override;
@@ -81,7 +91,6 @@ private:
         int bonus = 0;
     };
 
-    LevelMap* SelectedLevelMap() const;
     void ActOn(const TutorialPlan& plan);
     void AnnounceFeatures(const LevelData& level);
     Score ScoreLevel(const LevelMap& levelMap, const LevelData& level, int totalStar, bool isSkipped);

@@ -31,6 +31,8 @@ public:
 
     // Resets the panel for a level that is about to be built.
     virtual void SetUp(const LevelData& levelData) { (void)levelData; }
+    // A swipe was refused because the level's cut limit is reached.
+    virtual void MaxWarning() {}
     virtual void Show() { node().SetActive(true); }
     virtual void Hide() { node().SetActive(false); }
     // Waits a moment, then opens the result panel with the level's stars and coins.
