@@ -3,11 +3,11 @@
 #include "app/game_mode.h"
 #include "app/level_data.h"
 #include "level_objects/block_type.h"
-#include "platform/scene/component.h"
+#include "app/singleton_component.h"
 #include "platform/scene/node.h"
 
 // The in-game heads-up panel as the level rules see it: they keep its goal line up to date.
-class GameUI : public ComponentBase<GameUI> {
+class GameUI : public ComponentBase<GameUI, SingletonComponent<GameUI>> {
 public:
     static inline thread_local GameUI* Instance = nullptr;
 

@@ -2,21 +2,12 @@
 
 #include "audio_fx/effect_abstract.h"
 #include "audio_fx/effect_type.h"
-#include "platform/scene/component.h"
+#include "app/singleton_component.h"
 
 // Hands out pooled visual effects by kind. Without an instance, or without a template for a kind,
 // there is no effect to show and callers go on without one.
-class EffectManager : public ComponentBase<EffectManager> {
+class EffectManager : public ComponentBase<EffectManager, SingletonComponent<EffectManager>> {
 public:
-    static inline thread_local EffectManager* Instance = nullptr;
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) {
-            Instance = nullptr;
-        }
-    }
-
     // A free instance of the kind, or null.
     virtual EffectAbstract* GetEffect(EffectType type) {
         (void)type;

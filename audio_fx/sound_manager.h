@@ -3,21 +3,12 @@
 #include <vector>
 
 #include "audio_fx/sfx.h"
-#include "platform/scene/component.h"
+#include "app/singleton_component.h"
 
 // The game's audio service. Every sound is asked for by name through the one instance; with no
 // instance (a headless tool, a test without audio) the request is dropped.
-class SoundManager : public ComponentBase<SoundManager> {
+class SoundManager : public ComponentBase<SoundManager, SingletonComponent<SoundManager>> {
 public:
-    static inline thread_local SoundManager* Instance = nullptr;
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) {
-            Instance = nullptr;
-        }
-    }
-
     // Plays a one-shot effect at volume scale `volume` (+ 0.2 on the effects channel).
     virtual void PlaySFX(SFX sound, float volume) { (void)sound, (void)volume; }
 
