@@ -3,6 +3,7 @@
 
 #include "platform/store/default_profile_path.h"
 #include "tools/level_check_tool.h"
+#include "tools/level_verify_tool.h"
 #include "tools/profile_tool.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     profileTool.AddCommands(app);
     LevelCheckTool levelCheckTool(std::cout, std::cerr);
     levelCheckTool.AddCommands(app);
+    LevelVerifyTool levelVerifyTool(std::cout, std::cerr);
+    levelVerifyTool.AddCommands(app);
 
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) {

@@ -1,0 +1,123 @@
+#include "tools/level_verify_tool.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "platform/core/data_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> LevelFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().extension() == ".json" && it->is_regular_file(error)) {
+            files.push_back(it->path());
+        }
+    }
+    // Mode by mode, levels in play order.
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        const std::string modeA = a.parent_path().string();
+        const std::string modeB = b.parent_path().string();
+        if (modeA != modeB) {
+            return modeA < modeB;
+        }
+        const std::string stemA = a.stem().string();
+        const std::string stemB = b.stem().string();
+        return stemA.size() != stemB.size() ? stemA.size() < stemB.size() : stemA < stemB;
+    });
+    return files;
+}
+
+// "MoveTheBox/3.json": the part of the path that names the level.
+std::string LevelName(const fs::path& file) {
+    return (file.parent_path().filename() / file.filename()).string();
+}
+
+}  // namespace
+
+LevelVerifyTool::LevelVerifyTool(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+void LevelVerifyTool::AddCommands(CLI::App& app) {
+    CLI::App* levels = app.get_subcommand("levels");
+    CLI::App* verify = levels->add_subcommand(
+        "verify",
+        "Play each level's hint headless and report whether it wins the level (exit code 1 if any fails)");
+    verify->add_option("files", files_, "Level files (default: every level in the data folder)");
+    verify->callback([this] {
+        if (const int exitCode = Verify(files_); exitCode != 0) {
+            throw CLI::RuntimeError(exitCode);
+        }
+    });
+}
+
+int LevelVerifyTool::Verify(const std::vector<fs::path>& files, unsigned threads) {
+    std::vector<fs::path> toVerify = files;
+    if (toVerify.empty()) {
+        const fs::path folder = DataFolder() / "levels";
+        toVerify = LevelFilesUnder(folder);
+        if (toVerify.empty()) {
+            out_ << "No level files in " << folder.string() << "\n";
+        }
+    }
+    if (threads == 0) {
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    }
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<size_t>(1, toVerify.size())));
+
+    std::atomic<size_t> next{0};
+    std::mutex report;
+    size_t done = 0;
+    size_t failed = 0;
+    // Each worker runs its own headless games: the engine keeps one current game per thread.
+    const auto work = [&] {
+        for (size_t i = next++; i < toVerify.size(); i = next++) {
+            const LevelVerdict verdict = LevelVerifier::Verify(toVerify[i]);
+            const std::lock_guard lock(report);
+            ++done;
+            failed += verdict.Passed() ? 0 : 1;
+            out_ << Line(toVerify[i], verdict, done, toVerify.size()) << std::endl;
+            if (!verdict.loadError.empty()) {
+                err_ << toVerify[i].string() << ": " << verdict.loadError << "\n";
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back(work);
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    out_ << toVerify.size() << " levels, " << toVerify.size() - failed << " won, " << failed << " failed\n";
+    return failed > 0 ? EXIT_FAILED : 0;
+}
+
+std::string LevelVerifyTool::Line(const fs::path& file, const LevelVerdict& verdict, size_t done,
+                                  size_t total) {
+    const int width = static_cast<int>(std::to_string(total).size());
+    char count[48];
+    std::snprintf(count, sizeof count, "[%*zu/%zu] ", width, done, total);
+    std::string line = count + LevelName(file);
+    if (!verdict.loadError.empty()) {
+        return line + "  LOAD ERROR";
+    }
+    char detail[96];
+    if (verdict.won) {
+        std::snprintf(detail, sizeof detail, "  won     cuts %d/%d  %.2f s%s", verdict.cutsUsed, verdict.par,
+                      verdict.secondsToWin, verdict.cutsUsed > verdict.par ? "  over par" : "");
+    } else {
+        std::snprintf(detail, sizeof detail, "  FAILED  cuts %d/%d  not won within %.0f s of the last cut",
+                      verdict.cutsUsed, verdict.par, LevelVerifier::WIN_WINDOW);
+    }
+    return line + detail;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "tools/level_verifier.h"
+
+namespace CLI {
+class App;
+}
+
+// The `kerfel levels verify` command: plays every level's hint with the level verifier, one level per core at
+// a time, printing a line per level as it finishes.
+class LevelVerifyTool {
+public:
+    static constexpr int EXIT_FAILED = 1;
+
+    LevelVerifyTool(std::ostream& out, std::ostream& err);
+
+    // Adds "verify [FILES...]" to the "levels" command, which the level check tool adds first. A failed run
+    // ends through CLI::RuntimeError.
+    void AddCommands(CLI::App& app);
+
+    // Verifies the files, or every level under the data folder when there are none, on `threads` threads
+    // (0: one per core). Returns the exit code: EXIT_FAILED when any level was not won or did not load.
+    int Verify(const std::vector<std::filesystem::path>& files, unsigned threads = 0);
+
+    // The line printed for one level, "[done/total]" first.
+    static std::string Line(const std::filesystem::path& file, const LevelVerdict& verdict, size_t done,
+                            size_t total);
+
+private:
+    std::ostream& out_;
+    std::ostream& err_;
+    std::vector<std::filesystem::path> files_;
+};
