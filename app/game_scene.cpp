@@ -1,0 +1,127 @@
+#include "app/game_scene.h"
+
+#include <utility>
+
+#include "app/achievement_notifier.h"
+#include "app/analytics_manager.h"
+#include "app/archivement_panel.h"
+#include "app/back_button.h"
+#include "app/back_ground_manager.h"
+#include "app/coin_manager.h"
+#include "app/confirm_purchase_panel2.h"
+#include "app/controller.h"
+#include "app/daily_challenge_manager.h"
+#include "app/data_loader.h"
+#include "app/flash.h"
+#include "app/game_components.h"
+#include "app/game_controller.h"
+#include "app/game_ui.h"
+#include "app/hint_manager.h"
+#include "app/level_generator.h"
+#include "app/master_control.h"
+#include "app/menu_controller.h"
+#include "app/message_panel.h"
+#include "app/mode_unlocked_panel.h"
+#include "app/present_box.h"
+#include "app/rate.h"
+#include "app/reward_panel.h"
+#include "app/special_level_panel.h"
+#include "app/time_reminder_panel.h"
+#include "app/tutorial_panel.h"
+#include "audio_fx/effect_manager.h"
+#include "audio_fx/sound_manager.h"
+#include "level_objects/collector.h"
+#include "level_objects/slice_line.h"
+#include "level_objects/swipe_slicer.h"
+#include "platform/engine/game.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/scene/component_registry.h"
+
+namespace {
+
+// Trigger areas below and beside the play field that take in whatever falls out of it: left, right,
+// bottom, and the one the level sizes.
+Collector& AddCollector(Scene& scene, Node& view) {
+    Node& node = scene.CreateNode("Collector", &view);
+    node.tag = "Collector";
+    node.transform().SetLocalPosition({0.0f, -6.0f});
+    for (auto [offset, size] : {std::pair{Vec2{-8.0f, 5.0f}, Vec2{1.0f, 12.0f}},
+                                std::pair{Vec2{8.0f, 5.0f}, Vec2{1.0f, 12.0f}},
+                                std::pair{Vec2{0.0f, -1.0f}, Vec2{17.0f, 1.0f}},
+                                std::pair{Vec2{0.0f, 0.0f}, Vec2{17.0f, 1.0f}}}) {
+        auto& area = node.AddComponent<BoxCollider2D>();
+        area.SetOffset(offset);
+        area.SetSize(size);
+        area.SetIsTrigger(true);
+    }
+    return node.AddComponent<Collector>();
+}
+
+template <class T>
+T& AddPanel(Scene& scene, Node& holder, const char* name) {
+    return scene.CreateNode(name, &holder).AddComponent<T>();
+}
+
+}  // namespace
+
+GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder) {
+    RegisterGameComponents(ComponentRegistry::Current());
+    Scene& scene = game.scene();
+    GameScene built;
+
+    Node& services = scene.CreateNode("Services");
+    services.AddComponent<DataLoader>();
+    services.AddComponent<SoundManager>();
+    services.AddComponent<EffectManager>();
+    services.AddComponent<CoinManager>();
+    services.AddComponent<HintManager>();
+    services.AddComponent<BackButton>();
+    services.AddComponent<PresentBox>();
+    services.AddComponent<MasterControl>();
+    services.AddComponent<AnalyticsManager>();
+    services.AddComponent<ArchivementPanel>();
+    services.AddComponent<DailyChallengeManager>();
+    services.AddComponent<BackGroundManager>();
+    services.AddComponent<Flash>();
+
+    auto& menu = scene.CreateNode("Menu").AddComponent<MenuController>();
+    built.ui = &scene.CreateNode("HUD").AddComponent<GameUI>();
+    Node& crown = scene.CreateNode("Crown");
+    crown.SetActive(false);
+
+    Node& view = scene.CreateNode("Game View");
+    built.flow = &view.AddComponent<GameController>();
+    built.generator = &scene.CreateNode("Levels", &view).AddComponent<LevelGenerator>();
+    if (!levelFolder.empty()) {
+        built.generator->levelFolder = levelFolder;
+    }
+    Node& swipe = scene.CreateNode("Swipe", &view);
+    built.swipe = &swipe.AddComponent<SwipeSlicer>();
+    swipe.AddComponent<SliceLine>();
+    Collector& collector = AddCollector(scene, view);
+    built.flow->levelGenerator = built.generator;
+    built.flow->ui = built.ui;
+    built.flow->collector = &collector;
+
+    Node& panels = scene.CreateNode("Panels");
+    built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
+    auto& notifier = AddPanel<AchievementNotifier>(scene, panels, "Achievement Notifier");
+    auto& rate = AddPanel<Rate>(scene, panels, "Rate");
+    built.flow->rate = &rate;
+
+    Node& controllerNode = scene.CreateNode("Controller");
+    built.controller = &controllerNode.AddComponent<Controller>();
+    built.controller->menuController = &menu;
+    built.controller->gameController = built.flow;
+    built.controller->messagePanel = built.messages;
+    built.controller->notifier = &notifier;
+    built.controller->crownTransform = &crown;
+    built.controller->panels = {&AddPanel<TimeReminderPanel>(scene, panels, "Time Reminder"),
+                                &AddPanel<SpecialLevelPanel>(scene, panels, "Special Level"),
+                                &AddPanel<ModeUnlockedPanel>(scene, panels, "Mode Unlocked"),
+                                &AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase"),
+                                &AddPanel<RewardPanel>(scene, panels, "Reward"),
+                                &AddPanel<TutorialPanel>(scene, panels, "Tutorial"),
+                                &rate};
+    return built;
+}

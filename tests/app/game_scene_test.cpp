@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/controller.h"
+#include "app/game_controller.h"
+#include "app/game_scene.h"
+#include "app/level_generator.h"
+#include "level_objects/swipe_slicer.h"
+#include "platform/engine/game.h"
+#include "profile/pref_info.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+TEST(GameScene, ANewPlayerLandsInTheFirstLevelAndAReturningOneInTheMenu) {
+    Game game(Game::Settings{.profilePath = "", .seed = 1, .captureLog = true});
+    GameScene scene = GameScene::Build(game, std::string(KERFEL_TEST_FIXTURES) + "/levels");
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step(FRAME);
+    }
+    EXPECT_TRUE(scene.flow->node().activeSelf()) << "the game view is shown";
+    EXPECT_EQ(scene.flow->selectedLevelData->level, 1);
+    EXPECT_EQ(scene.flow->selectedLevelData->mode, GameMode::MoveTheBox);
+    ASSERT_TRUE(scene.generator->selectedLevelMap);
+    EXPECT_EQ(SwipeSlicer::Instance, scene.swipe) << "the swipe is awake with the view";
+
+    Game returning(Game::Settings{.profilePath = "", .seed = 1, .captureLog = true});
+    PrefInfo::SetTotalUnlockedLevel(5, GameMode::MoveTheBox);
+    GameScene menuScene = GameScene::Build(returning, std::string(KERFEL_TEST_FIXTURES) + "/levels");
+    for (int frame = 0; frame < 30; ++frame) {
+        returning.Step(FRAME);
+    }
+    EXPECT_FALSE(menuScene.flow->node().activeSelf()) << "three or more open levels: the menu";
+}
+
+}  // namespace
