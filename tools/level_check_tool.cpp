@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <set>
 #include <system_error>
 
 #include "app/game_components.h"
@@ -56,6 +58,42 @@ nlohmann::json ReadDocument(const fs::path& file) {
     } catch (const nlohmann::json::exception& error) {
         // Syntax errors and numbers too large for a double ("1e999") alike.
         throw LoadError(std::string("not valid JSON (") + error.what() + ")");
+    }
+}
+
+// The loader reads prefabs without those limits, so every prefab the level reaches, directly or through
+// other prefabs, is read here first.
+void CheckPrefabs(const nlohmann::json& level, const fs::path& prefabFolder) {
+    std::set<std::string> seen;
+    // A deque keeps the nodes of documents read earlier in place while more are added.
+    std::deque<nlohmann::json> documents;
+    std::vector<const nlohmann::json*> nodes = {&level};
+    while (!nodes.empty()) {
+        const nlohmann::json& node = *nodes.back();
+        nodes.pop_back();
+        if (!node.is_object()) {
+            continue;
+        }
+        if (const auto children = node.find("children"); children != node.end() && children->is_array()) {
+            for (const nlohmann::json& child : *children) {
+                nodes.push_back(&child);
+            }
+        }
+        const auto prefab = node.find("prefab");
+        if (prefab == node.end() || !prefab->is_string() || !seen.insert(prefab->get<std::string>()).second) {
+            continue;
+        }
+        const fs::path file = prefabFolder / (prefab->get<std::string>() + ".json");
+        std::error_code error;
+        if (!fs::is_regular_file(file, error)) {
+            continue;
+        }
+        try {
+            documents.push_back(ReadDocument(file));
+        } catch (const LoadError& prefabError) {
+            throw LoadError(file.string() + ": " + prefabError.what());
+        }
+        nodes.push_back(&documents.back());
     }
 }
 
@@ -156,14 +194,16 @@ int LevelCheckTool::Check(const std::vector<fs::path>& files, const fs::path& pr
 std::vector<std::string> LevelCheckTool::Problems(const fs::path& file, const fs::path& prefabFolder) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
-        return {"no such file"};
+        return {fs::exists(file, error) ? "not a file" : "no such file"};
     }
     // A game of its own per file, so nothing one file leaves behind can change the verdict on the next.
     Game game(Game::Settings{.profilePath = "", .seed = 0, .captureLog = true});
     RegisterGameComponents(ComponentRegistry::Current());
     NodeLoader loader(game.scene(), ComponentRegistry::Current(), prefabFolder);
     try {
-        return LayoutProblems(loader.Load(ReadDocument(file), file.string(), nullptr, true));
+        const nlohmann::json document = ReadDocument(file);
+        CheckPrefabs(document, prefabFolder);
+        return LayoutProblems(loader.Load(document, file.string(), nullptr, true));
     } catch (const LoadError& loadError) {
         return {WithoutSource(loadError.what(), file)};
     } catch (const std::exception& unexpected) {

@@ -118,7 +118,8 @@ TEST_F(LevelCheckToolTest, EveryBrokenFileIsNamedWithWhatIsWrong) {
         {R"({"name": "L", "layer": 1e20})", "layer"},
         {R"({"name": "L", "position": [1e39, 0]})", "position: number out of range"},
         {R"({"name": "L", "position": [1e999, 0]})", "number overflow parsing '1e999'"},
-        {R"({"name": "L", "children": [{"prefab": "Huge"}]})", "number overflow parsing '1e999'"},
+        {R"({"name": "L", "children": [{"prefab": "Huge"}]})", "Huge.json: not valid JSON"},
+        {R"({"name": "L", "children": [{"prefab": "Deep"}]})", "Deeper.json: nested too deeply"},
         {R"({"name": "L", "components": [{"component": "LevelMap_Mode3", "totalPossibleSlice": 1e20}]})",
          "LevelMap_Mode3.totalPossibleSlice: expected a whole number"},
         {R"({"name": "L", "components": [{"component": "LevelMap_Mode3", "totalPossibleSlice": "two"}]})",
@@ -136,24 +137,29 @@ TEST_F(LevelCheckToolTest, EveryBrokenFileIsNamedWithWhatIsWrong) {
          "template \"Map\" has no group \"Slice-able Objects\""},
     };
     TempDir::Write(dir.File("prefabs/Huge.json"), R"({"name": "Huge", "scale": 1e999})");
+    TempDir::Write(dir.File("prefabs/Deep.json"), R"({"children": [{"prefab": "Deeper"}]})");
+    TempDir::Write(dir.File("prefabs/Deeper.json"),
+                   R"({"position": )" + Repeat("[", 50000) + Repeat("]", 50000) + "}");
     std::vector<fs::path> files;
     for (size_t i = 0; i < cases.size(); ++i) {
         files.push_back(Level("case" + std::to_string(i) + ".json", cases[i].bytes));
     }
     files.push_back(GOOD_LEVEL);
+    files.push_back(dir.path() / "levels");
     files.push_back(dir.path() / "levels" / "missing.json");
 
     EXPECT_EQ(Check(files), LevelCheckTool::EXIT_FAILED);
     EXPECT_EQ(out.str(),
-              std::to_string(files.size()) + " files, " + std::to_string(cases.size() + 1) + " failed\n");
+              std::to_string(files.size()) + " files, " + std::to_string(cases.size() + 2) + " failed\n");
     const std::vector<std::string> lines = Lines(err.str());
-    ASSERT_EQ(lines.size(), cases.size() + 1) << err.str();
+    ASSERT_EQ(lines.size(), cases.size() + 2) << err.str();
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].bytes.substr(0, 80));
         const std::string prefix = files[i].string() + ": ";
         ASSERT_TRUE(lines[i].starts_with(prefix)) << lines[i];
         EXPECT_NE(lines[i].find(cases[i].problem, prefix.size()), std::string::npos) << lines[i];
     }
+    EXPECT_EQ(lines[cases.size()], (dir.path() / "levels").string() + ": not a file");
     EXPECT_EQ(lines.back(), files.back().string() + ": no such file");
 }
 
