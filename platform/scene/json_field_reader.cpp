@@ -9,12 +9,21 @@ using nlohmann::json;
 
 namespace {
 
+// Containers are named rather than quoted: quoting walks the whole value, however deep it nests.
 std::string Describe(const json& value) {
+    if (value.is_array()) {
+        return "a list";
+    }
+    if (value.is_object()) {
+        return "an object";
+    }
     std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
-float ToFloat(const json& value, const std::string& where) {
+}  // namespace
+
+float JsonFieldReader::ToFloat(const json& value, const std::string& where) {
     if (!value.is_number()) {
         throw LoadError(where + ": expected a number, got " + Describe(value));
     }
@@ -25,7 +34,7 @@ float ToFloat(const json& value, const std::string& where) {
     return static_cast<float>(number);
 }
 
-int32_t ToInt(const json& value, const std::string& where) {
+int32_t JsonFieldReader::ToInt(const json& value, const std::string& where) {
     if (value.is_number_integer() || value.is_number_unsigned()) {
         const auto number = value.get<int64_t>();
         if (number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
@@ -34,6 +43,8 @@ int32_t ToInt(const json& value, const std::string& where) {
     }
     throw LoadError(where + ": expected a whole number, got " + Describe(value));
 }
+
+namespace {
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -60,10 +71,10 @@ Color ToColor(const json& value, const std::string& where) {
         }
     } else if (value.is_array() && (value.size() == 3 || value.size() == 4)) {
         Color color;
-        color.r = ToFloat(value[0], where);
-        color.g = ToFloat(value[1], where);
-        color.b = ToFloat(value[2], where);
-        color.a = value.size() == 4 ? ToFloat(value[3], where) : 1.0f;
+        color.r = JsonFieldReader::ToFloat(value[0], where);
+        color.g = JsonFieldReader::ToFloat(value[1], where);
+        color.b = JsonFieldReader::ToFloat(value[2], where);
+        color.a = value.size() == 4 ? JsonFieldReader::ToFloat(value[3], where) : 1.0f;
         return color;
     }
     throw LoadError(where + ": expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " + Describe(value));
@@ -128,7 +139,7 @@ void JsonFieldReader::Field(std::string_view name, bool& value) {
 
 void JsonFieldReader::Field(std::string_view name, int32_t& value) {
     if (const json* found = Take(name)) {
-        value = ToInt(*found, where_ + "." + std::string(name));
+        value = JsonFieldReader::ToInt(*found, where_ + "." + std::string(name));
     }
 }
 
@@ -244,7 +255,7 @@ void JsonFieldReader::EnumField(std::string_view name, int32_t& value, std::span
         }
         Fail(name, "unknown value \"" + text + "\"" + (known.empty() ? "" : " (known: " + known + ")"));
     }
-    value = ToInt(*found, where_ + "." + std::string(name));
+    value = JsonFieldReader::ToInt(*found, where_ + "." + std::string(name));
 }
 
 void JsonFieldReader::Require(std::string_view name) { required_.emplace_back(name); }

@@ -43,6 +43,8 @@ public:
 
     // Shared conversions, also used for node placement.
     static Vec2 ToVec2(const nlohmann::json& value, const std::string& where);
+    static float ToFloat(const nlohmann::json& value, const std::string& where);
+    static int32_t ToInt(const nlohmann::json& value, const std::string& where);
 
 private:
     const nlohmann::json* Take(std::string_view name);

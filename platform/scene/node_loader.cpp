@@ -13,6 +13,7 @@ namespace {
 
 // Deep enough for any sensible level, shallow enough to stop a prefab that includes itself.
 constexpr int MAX_DEPTH = 64;
+constexpr int MAX_JSON_DEPTH = 256;
 
 const std::set<std::string> NODE_KEYS = {"name",     "tag",   "layer",      "active",   "position",
                                          "rotation", "scale", "components", "children", "prefab"};
@@ -26,9 +27,16 @@ json ReadJsonFile(const std::filesystem::path& file, const std::string& source) 
     }
     std::stringstream bytes;
     bytes << in.rdbuf();
+    // A file nested deeper than any level could need is refused while it is read, before anything walks it.
+    const json::parser_callback_t depthLimit = [&source](int depth, json::parse_event_t, json&) {
+        if (depth > MAX_JSON_DEPTH) {
+            throw LoadError(source + ": nested more than " + std::to_string(MAX_JSON_DEPTH) + " deep");
+        }
+        return true;
+    };
     try {
-        return json::parse(bytes.str());
-    } catch (const json::parse_error& error) {
+        return json::parse(bytes.str(), depthLimit);
+    } catch (const json::exception& error) {
         throw LoadError(source + ": not valid JSON (" + error.what() + ")");
     }
 }
@@ -111,12 +119,17 @@ void NodeLoader::ApplyNode(Build& build, Node& node, const json& data, const std
             throw LoadError(where + ": " + key + ": unknown node key");
         }
     }
-    try {
-        if (data.contains("tag")) node.tag = data["tag"].get<std::string>();
-        if (data.contains("layer")) node.layer = data["layer"].get<int>();
-        if (data.contains("rotation")) node.transform().SetLocalRotation(data["rotation"].get<float>());
-    } catch (const json::exception&) {
-        throw LoadError(where + ": tag, layer or rotation has the wrong type (text, whole number, number)");
+    if (const auto tag = data.find("tag"); tag != data.end()) {
+        if (!tag->is_string()) {
+            throw LoadError(where + ": tag: expected a text");
+        }
+        node.tag = tag->get<std::string>();
+    }
+    if (data.contains("layer")) {
+        node.layer = JsonFieldReader::ToInt(data["layer"], where + ": layer");
+    }
+    if (data.contains("rotation")) {
+        node.transform().SetLocalRotation(JsonFieldReader::ToFloat(data["rotation"], where + ": rotation"));
     }
     if (node.layer < 0 || node.layer > 31) {
         throw LoadError(where + ": layer: must be 0 to 31");
@@ -125,9 +138,12 @@ void NodeLoader::ApplyNode(Build& build, Node& node, const json& data, const std
         node.transform().SetLocalPosition(JsonFieldReader::ToVec2(data["position"], where + ": position"));
     }
     if (const auto scale = data.find("scale"); scale != data.end()) {
-        node.transform().SetLocalScale(scale->is_number()
-                                           ? Vec2{scale->get<float>(), scale->get<float>()}
-                                           : JsonFieldReader::ToVec2(*scale, where + ": scale"));
+        if (scale->is_number()) {
+            const float uniform = JsonFieldReader::ToFloat(*scale, where + ": scale");
+            node.transform().SetLocalScale({uniform, uniform});
+        } else {
+            node.transform().SetLocalScale(JsonFieldReader::ToVec2(*scale, where + ": scale"));
+        }
     }
     if (const auto active = data.find("active"); active != data.end()) {
         if (!active->is_boolean()) {

@@ -114,7 +114,7 @@ TEST_F(LevelCheckToolTest, EveryBrokenFileIsNamedWithWhatIsWrong) {
          "nested too deeply"},
         {R"({"name": 5})", "name: expected a text"},
         {R"({"name": "L", "children": {}})", "L: children: expected a list"},
-        {R"({"name": "L", "layer": "front"})", "layer or rotation has the wrong type"},
+        {R"({"name": "L", "layer": "front"})", "L: layer: expected a whole number"},
         {R"({"name": "L", "layer": 1e20})", "layer"},
         {R"({"name": "L", "position": [1e39, 0]})", "position: number out of range"},
         {R"({"name": "L", "position": [1e999, 0]})", "number overflow parsing '1e999'"},

@@ -185,6 +185,22 @@ TEST(NodeLoader, FilesThatAreNotJsonAreReported) {
         EXPECT_NE(std::string(error.what()).find("broken.json: not valid JSON"), std::string::npos);
     }
     EXPECT_THROW(l.loader.LoadFile(l.prefabs.File("missing.json")), LoadError);
+
+    const std::vector<std::pair<std::string, std::string>> hostile = {
+        {std::string(100000, '[') + std::string(100000, ']'), "nested more than 256 deep"},
+        {R"({"name": "L", "position": [1e999, 0]})", "not valid JSON"},
+        {R"({"name": "L", "layer": 1e20})", "L: layer: expected a whole number"},
+        {R"({"name": "L", "rotation": true})", "L: rotation: expected a number"},
+    };
+    for (const auto& [bytes, message] : hostile) {
+        TempDir::Write(l.prefabs.File("hostile.json"), bytes);
+        try {
+            l.loader.LoadFile(l.prefabs.File("hostile.json"));
+            ADD_FAILURE() << "loaded: " << bytes.substr(0, 40);
+        } catch (const LoadError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace
