@@ -122,3 +122,13 @@ void Hint::Update() {
         }
     }
 }
+
+std::vector<std::pair<Vec2, Vec2>> Hint::Solution() const {
+    std::vector<std::pair<Vec2, Vec2>> cuts;
+    for (const auto& segment : list) {
+        if (!segment->IsEmpty()) {
+            cuts.emplace_back(segment->WorldPointA(), segment->WorldPointB());
+        }
+    }
+    return cuts;
+}

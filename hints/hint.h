@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/level_data.h"
@@ -36,6 +37,8 @@ public:
     // empty segment.
     void SetUp(LevelDataPtr level);
     int Count() const { return static_cast<int>(list.size()); }
+    // The cuts the hint shows, from point A to point B of each segment, in reveal order.
+    std::vector<std::pair<Vec2, Vec2>> Solution() const;
     // Hides every segment.
     void Clean();
     // Shows the segments up to the last one revealed for this level and marks the hint as on display; false,
