@@ -1,0 +1,145 @@
+#include "tools/level_verifier.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/data_folder.h"
+#include "tests/support/temp_dir.h"
+#include "tools/level_verify_tool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path FIXTURES = KERFEL_TEST_FIXTURES;
+
+// A level folder of its own with the fixture prefabs, so levels can be written as the generator finds them.
+struct LevelFolder {
+    TempDir dir;
+
+    LevelFolder() { fs::copy(FIXTURES / "prefabs", dir.path() / "prefabs"); }
+
+    fs::path Write(const std::string& name, const std::string& bytes) const {
+        const fs::path file = dir.path() / "levels" / name;
+        fs::create_directories(file.parent_path());
+        TempDir::Write(file.string(), bytes);
+        return file;
+    }
+
+    // The fixture box level with a hint: one cut down through the plank that holds the box over its zone.
+    fs::path SolvedBoxLevel() const {
+        nlohmann::json level =
+            nlohmann::json::parse(TempDir::Read((FIXTURES / "levels/MoveTheBox/44.json").string()));
+        for (nlohmann::json& group : level["children"][0]["children"]) {
+            if (group["name"] == "Hint") {
+                group["components"] = {{{"component", "Hint"}, {"hintTimer", {1}}}};
+                group["children"] = {{{"name", "Down"},
+                                      {"children",
+                                       {{{"name", "A"}, {"position", {0.02, 3.5}}},
+                                        {{"name", "B"}, {"position", {0.02, 2.4}}}}}}};
+            }
+        }
+        return Write("MoveTheBox/44.json", level.dump());
+    }
+};
+
+TEST(LevelVerifier, PlaysTheHintAndReportsTheWinWithCutsAgainstPar) {
+    LevelFolder folder;
+    const LevelVerdict verdict = LevelVerifier::Verify(folder.SolvedBoxLevel());
+    EXPECT_EQ(verdict.loadError, "");
+    EXPECT_TRUE(verdict.won);
+    EXPECT_EQ(verdict.cutsUsed, 1);
+    EXPECT_EQ(verdict.par, 1);
+    // The cut comes at 0.5 s; the box falls, rests in its zone and is counted well after that.
+    EXPECT_GT(verdict.secondsToWin, 1.5);
+    EXPECT_LT(verdict.secondsToWin, LevelVerifier::CUT_INTERVAL + LevelVerifier::WIN_WINDOW);
+}
+
+TEST(LevelVerifier, AHintThatCutsButDoesNotSolveIsNotWon) {
+    // Both cuts of the fixture's hint cut blocks, but the level has no star box to deliver.
+    const LevelVerdict verdict = LevelVerifier::Verify(FIXTURES / "levels/MoveTheBox/30.json");
+    EXPECT_EQ(verdict.loadError, "");
+    EXPECT_FALSE(verdict.won);
+    EXPECT_EQ(verdict.secondsToWin, 0.0);
+    EXPECT_EQ(verdict.cutsUsed, 2);
+    EXPECT_EQ(verdict.par, 2);
+    EXPECT_FALSE(verdict.Passed());
+}
+
+TEST(LevelVerifier, ReportsWhyALevelCannotBeLoaded) {
+    LevelFolder folder;
+    const struct {
+        const char* name;
+        const char* bytes;
+        const char* error;
+    } cases[] = {
+        {"MoveTheBox/2.json", "{\"name\": ", "not valid JSON"},
+        {"MoveTheBox/3.json", "{\"name\": \"Level_Move_3\", \"children\": [{\"name\": \"Map\"}]}",
+         "no level rule"},
+        {"MoveTheBox/first.json", "{}", "level number"},
+        {"Nowhere/1.json", "{}", "game mode"},
+    };
+    for (const auto& c : cases) {
+        const LevelVerdict verdict = LevelVerifier::Verify(folder.Write(c.name, c.bytes));
+        EXPECT_NE(verdict.loadError.find(c.error), std::string::npos) << c.name << ": " << verdict.loadError;
+        EXPECT_FALSE(verdict.won) << c.name;
+    }
+    EXPECT_NE(LevelVerifier::Verify(folder.dir.path() / "levels/MoveTheBox/9.json").loadError, "");
+}
+
+TEST(LevelVerifier, TheCommandPrintsALinePerLevelAndFailsWhenAnyLevelFails) {
+    LevelFolder folder;
+    const fs::path solved = folder.SolvedBoxLevel();
+    const fs::path broken = folder.Write("MoveTheBox/2.json", "[");
+    std::ostringstream out;
+    std::ostringstream err;
+    LevelVerifyTool tool(out, err);
+    EXPECT_EQ(tool.Verify({solved, broken}, 2), LevelVerifyTool::EXIT_FAILED);
+    const std::string report = out.str();
+    EXPECT_NE(report.find("MoveTheBox/44.json  won     cuts 1/1  "), std::string::npos) << report;
+    EXPECT_NE(report.find("MoveTheBox/2.json  LOAD ERROR"), std::string::npos) << report;
+    EXPECT_NE(report.find("2 levels, 1 won, 1 failed"), std::string::npos) << report;
+    EXPECT_NE(err.str().find("2.json: not valid JSON"), std::string::npos) << err.str();
+    EXPECT_EQ(tool.Verify({solved}, 1), 0);
+}
+
+// The game's own levels: every one is won by its hint, in exactly its par of cuts.
+TEST(LevelVerifier, EveryContentLevelIsSolvedByItsHintAtPar) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(DataFolder() / "levels")) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(entry.path());
+        }
+    }
+    ASSERT_FALSE(files.empty());
+    std::mutex results;
+    std::vector<std::pair<fs::path, LevelVerdict>> verdicts;
+    std::vector<std::thread> workers;
+    const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (size_t i = t; i < files.size(); i += threads) {
+                LevelVerdict verdict = LevelVerifier::Verify(files[i]);
+                const std::lock_guard lock(results);
+                verdicts.emplace_back(files[i], std::move(verdict));
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    for (const auto& [file, verdict] : verdicts) {
+        EXPECT_EQ(verdict.loadError, "") << file;
+        EXPECT_TRUE(verdict.won) << file;
+        EXPECT_EQ(verdict.cutsUsed, verdict.par) << file;
+    }
+}
+
+}  // namespace
