@@ -5,6 +5,7 @@
 #include "tools/level_check_tool.h"
 #include "tools/level_verify_tool.h"
 #include "tools/profile_tool.h"
+#include "tools/scenario_runner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Kerfel, a physics puzzle game: cut the blocks, let the pieces fall.", "kerfel"};
@@ -18,7 +19,25 @@ int main(int argc, char** argv) {
     LevelVerifyTool levelVerifyTool(std::cout, std::cerr);
     levelVerifyTool.AddCommands(app);
 
+    bool headless = false;
+    ScenarioRunner::Options scenario;
+    app.add_flag("--headless", headless, "Run without window or audio (needs --script)");
+    app.add_option("--profile", scenario.profilePath, "The profile file (default: the user's data folder)");
+    app.add_option("--seed", scenario.seed, "Seed of the game's randomness");
+    app.add_option("--level", scenario.level, "Start this level, as MODE:N (MoveTheBox:3)");
+    app.add_option("--script", scenario.scriptFile, "Scenario script to run headless");
+
     CLI11_PARSE(app, argc, argv);
+    if (headless || !scenario.scriptFile.empty()) {
+        if (scenario.scriptFile.empty()) {
+            std::cerr << "kerfel: --headless needs --script FILE\n";
+            return 2;
+        }
+        if (scenario.profilePath.empty()) {
+            scenario.profilePath = DefaultProfilePath();
+        }
+        return ScenarioRunner(std::cout, std::cerr).Run(scenario);
+    }
     if (app.get_subcommands().empty()) {
         std::cout << "Kerfel " << KERFEL_VERSION << "\n"
                   << "Profile: " << DefaultProfilePath() << "\n";

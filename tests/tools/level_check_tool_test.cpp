@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_kerfel.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -245,35 +246,19 @@ TEST_F(LevelCheckToolTest, RandomBytesAndDamagedLevelsGetAVerdict) {
     }
 }
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-Outcome Kerfel(const std::string& arguments, const TempDir& dir) {
-    const std::string errFile = dir.File("stderr.txt");
-    const std::string command = "KERFEL_DATA_DIR='" + dir.path().string() + "' '" KERFEL_BINARY "' " +
-                                arguments + " 2>'" + errFile + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    for (size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        out.append(buffer.data(), read);
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, TempDir::Read(errFile)};
+KerfelRun Kerfel(const std::string& arguments, const TempDir& dir) {
+    return RunKerfel(arguments, dir, "KERFEL_DATA_DIR='" + dir.path().string() + "'");
 }
 
 TEST(LevelCheckCommand, ReportsThroughOutputAndExitCode) {
     TempDir data;
-    const Outcome none = Kerfel("levels check", data);
+    const KerfelRun none = Kerfel("levels check", data);
     EXPECT_EQ(none.exitCode, 0);
     EXPECT_EQ(none.out, "No level files in " + (data.path() / "levels").string() + "\n0 files, 0 failed\n");
 
     const std::string broken = data.File("broken.json");
     TempDir::Write(broken, "{\"name\": 5}");
-    const Outcome checked = Kerfel("levels check '" + GOOD_LEVEL.string() + "' '" + broken + "'", data);
+    const KerfelRun checked = Kerfel("levels check '" + GOOD_LEVEL.string() + "' '" + broken + "'", data);
     EXPECT_EQ(checked.exitCode, LevelCheckTool::EXIT_FAILED);
     EXPECT_EQ(checked.out, "2 files, 1 failed\n");
     EXPECT_EQ(checked.err, broken + ": name: expected a text\n");

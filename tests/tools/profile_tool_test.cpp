@@ -8,31 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/run_kerfel.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-// Runs the built `kerfel` program through the shell, with `environment` put before it.
+// Runs the built `kerfel` program on a profile of its own.
 class ProfileToolTest : public ::testing::Test {
-  protected:
-    Outcome Kerfel(const std::string& arguments, const std::string& environment = "") {
-        const std::string errFile = dir.File("stderr.txt");
-        const std::string command =
-            environment + " '" KERFEL_BINARY "' " + arguments + " 2>'" + errFile + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buffer{};
-        for (size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-            out.append(buffer.data(), read);
-        }
-        const int status = pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out, TempDir::Read(errFile)};
+protected:
+    KerfelRun Kerfel(const std::string& arguments, const std::string& environment = "") {
+        return RunKerfel(arguments, dir, environment);
     }
 
     std::string Profile() const { return " --profile '" + path + "'"; }
@@ -49,7 +34,7 @@ TEST_F(ProfileToolTest, SetValuesReadBackThroughGetAndDump) {
     EXPECT_EQ(Kerfel("profile get Coin" + Profile()).out, "5\n");
     EXPECT_EQ(Kerfel("profile get Total_Time" + Profile()).out, "0.1\n");
     EXPECT_EQ(Kerfel("profile get Name" + Profile()).out, "two words\n");
-    const Outcome dump = Kerfel("profile dump" + Profile());
+    const KerfelRun dump = Kerfel("profile dump" + Profile());
     EXPECT_EQ(dump.exitCode, 0) << dump.err;
     EXPECT_EQ(dump.out, R"({"Coin":{"type":"int","value":5},"Name":{"type":"text","value":"two words"},)"
                         R"("Total_Time":{"type":"float","value":0.1}})"
@@ -58,7 +43,7 @@ TEST_F(ProfileToolTest, SetValuesReadBackThroughGetAndDump) {
 
 TEST_F(ProfileToolTest, GetOfAnAbsentKeyPrintsNothingAndExitsOne) {
     ASSERT_EQ(Kerfel("profile set Coin --int 5" + Profile()).exitCode, 0);
-    const Outcome absent = Kerfel("profile get TotalHint" + Profile());
+    const KerfelRun absent = Kerfel("profile get TotalHint" + Profile());
     EXPECT_EQ(absent.exitCode, ProfileTool::EXIT_KEY_ABSENT);
     EXPECT_EQ(absent.out, "");
     EXPECT_EQ(absent.err, "");
@@ -69,7 +54,7 @@ TEST_F(ProfileToolTest, FileThatIsNotAProfileIsNamedAndLeftUntouched) {
     TempDir::Write(path, garbage);
     for (const std::string command : {"profile dump", "profile get Coin", "profile set Coin --int 1"}) {
         SCOPED_TRACE(command);
-        const Outcome refused = Kerfel(command + Profile());
+        const KerfelRun refused = Kerfel(command + Profile());
         EXPECT_EQ(refused.exitCode, ProfileTool::EXIT_STORE_FAILED);
         EXPECT_EQ(refused.out, "");
         EXPECT_NE(refused.err.find(path), std::string::npos) << refused.err;
@@ -82,7 +67,7 @@ TEST_F(ProfileToolTest, FileThatIsNotAProfileIsNamedAndLeftUntouched) {
 TEST_F(ProfileToolTest, ReadingAMissingProfileFailsWithoutCreatingIt) {
     for (const std::string command : {"profile dump", "profile get Coin"}) {
         SCOPED_TRACE(command);
-        const Outcome missing = Kerfel(command + Profile());
+        const KerfelRun missing = Kerfel(command + Profile());
         EXPECT_EQ(missing.exitCode, ProfileTool::EXIT_STORE_FAILED);
         EXPECT_NE(missing.err.find(path), std::string::npos) << missing.err;
     }
@@ -110,7 +95,7 @@ TEST_F(ProfileToolTest, WithoutArgumentsNamesTheVersionAndTheProfileInUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment);
-        const Outcome shown = Kerfel("", c.environment);
+        const KerfelRun shown = Kerfel("", c.environment);
         EXPECT_EQ(shown.exitCode, 0);
         EXPECT_EQ(shown.out, "Kerfel " KERFEL_VERSION "\nProfile: " + c.profile + "\n");
     }

@@ -1,0 +1,211 @@
+#include "tools/scenario_runner.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <variant>
+
+#include "app/controller.h"
+#include "app/game_controller.h"
+#include "app/game_scene.h"
+#include "app/level_generator.h"
+#include "hints/hint.h"
+#include "level_objects/swipe_slicer.h"
+#include "platform/engine/game.h"
+#include "profile/pref_info.h"
+
+namespace {
+
+// Long enough for the start-up to decide between the menu and the first level.
+constexpr double START_UP_SECONDS = 0.6;
+
+std::string ValueText(const PreferenceStore::Value& value) {
+    if (const auto* number = std::get_if<int32_t>(&value)) {
+        return std::to_string(*number);
+    }
+    if (const auto* real = std::get_if<float>(&value)) {
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), *real);
+        return error == std::errc() ? std::string(buffer, end) : std::to_string(*real);
+    }
+    return std::get<std::string>(value);
+}
+
+LevelMap* LevelInPlay() {
+    return GameController::Instance != nullptr ? GameController::Instance->SelectedLevelMap() : nullptr;
+}
+
+}  // namespace
+
+int ScenarioRunner::Run(const Options& options) {
+    std::ifstream in(options.scriptFile, std::ios::binary);
+    if (!in) {
+        err_ << "kerfel: cannot read the script " << options.scriptFile << "\n";
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        const std::vector<ScriptCommand> commands = ParseScript(text.str());
+        Game game(Game::Settings{.profilePath = options.profilePath, .seed = options.seed, .captureLog = false});
+        GameScene scene = GameScene::Build(game);
+        game_ = &game;
+        scene_ = &scene;
+        Seconds(START_UP_SECONDS);
+        if (options.level) {
+            const size_t colon = options.level->find(':');
+            int number = 0;
+            const std::string count = colon == std::string::npos ? "" : options.level->substr(colon + 1);
+            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), number);
+            if (colon == std::string::npos || error != std::errc() || end != count.data() + count.size()) {
+                throw ScriptError("--level: expected MODE:N, such as MoveTheBox:3");
+            }
+            Start(options.level->substr(0, colon), number, 0);
+        }
+        for (const ScriptCommand& command : commands) {
+            Execute(command);
+        }
+        game.store().Flush();
+    } catch (const ScriptError& error) {
+        err_ << "kerfel: " << options.scriptFile << ": " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+void ScenarioRunner::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        game_->Step(FRAME);
+    }
+}
+
+void ScenarioRunner::Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+
+void ScenarioRunner::Start(const std::string& mode, int level, int line) {
+    const std::optional<GameMode> parsed = ParseGameMode(mode);
+    const auto where = [line] { return line > 0 ? "line " + std::to_string(line) + ": " : std::string(); };
+    if (!parsed || level < 1 || level > Controller::GetTotalLevel(*parsed)) {
+        throw ScriptError(where() + "no level " + std::to_string(level) + " in mode \"" + mode + "\"");
+    }
+    if (Controller::Instance == nullptr) {
+        throw ScriptError(where() + "the game has no application controller");
+    }
+    Controller::Instance->ActiveGame(Controller::LevelRecord(*parsed, level));
+    Seconds(START_UP_SECONDS);
+}
+
+void ScenarioRunner::Swipe(const ScriptCommand& command) {
+    Pointer& pointer = game_->pointer();
+    const int steps = std::max(1, static_cast<int>(command.seconds / FRAME + 0.5));
+    pointer.Press(command.from);
+    Frames(1);
+    for (int step = 1; step <= steps; ++step) {
+        pointer.MoveTo(command.from + (command.to - command.from) * (static_cast<float>(step) / steps));
+        Frames(1);
+    }
+    pointer.Release();
+    Frames(1);
+}
+
+void ScenarioRunner::Solve(int line) {
+    LevelMap* map = LevelInPlay();
+    if (map == nullptr || !map->hint) {
+        throw ScriptError("line " + std::to_string(line) + ": no level with a hint in play");
+    }
+    for (const auto& [a, b] : map->hint->Solution()) {
+        Seconds(SOLVE_INTERVAL);
+        if (SwipeSlicer::Instance != nullptr) {
+            SwipeSlicer::Instance->Slice(a, b);
+        }
+    }
+}
+
+void ScenarioRunner::Execute(const ScriptCommand& command) {
+    using Kind = ScriptCommand::Kind;
+    GameController* flow = GameController::Instance;
+    const auto needFlow = [&command, flow] {
+        if (flow == nullptr) {
+            throw ScriptError("line " + std::to_string(command.line) + ": the game has no in-game flow");
+        }
+    };
+    switch (command.kind) {
+        case Kind::Wait:
+            Seconds(command.seconds);
+            break;
+        case Kind::Frames:
+            Frames(command.count);
+            break;
+        case Kind::Swipe:
+            Swipe(command);
+            break;
+        case Kind::Tap:
+            game_->pointer().Press(command.from);
+            Frames(1);
+            game_->pointer().Release();
+            Frames(1);
+            break;
+        case Kind::KeyBack:
+            game_->backKey().Press();
+            Frames(1);
+            break;
+        case Kind::Start:
+            Start(command.mode, command.count, command.line);
+            break;
+        case Kind::Next:
+            needFlow();
+            flow->NextLevel();
+            break;
+        case Kind::Retry:
+            needFlow();
+            flow->Retry();
+            break;
+        case Kind::Rewind:
+            needFlow();
+            flow->Rewind();
+            break;
+        case Kind::Skip:
+            needFlow();
+            flow->SkipLevel();
+            break;
+        case Kind::Solve:
+            Solve(command.line);
+            break;
+        case Kind::Expect: {
+            const std::string actual = Query(command);
+            if (actual != command.expected) {
+                throw ScriptError("line " + std::to_string(command.line) + ": expected " + command.query +
+                                  (command.key.empty() ? "" : " " + command.key) + " to be " + command.expected +
+                                  ", but it is " + actual);
+            }
+            break;
+        }
+        case Kind::Print:
+            out_ << Query(command) << "\n";
+            break;
+    }
+}
+
+std::string ScenarioRunner::Query(const ScriptCommand& command) const {
+    const GameController* flow = GameController::Instance;
+    const LevelMap* map = LevelInPlay();
+    if (command.query == "store") {
+        const std::optional<PreferenceStore::Value> value = game_->store().Find(command.key);
+        return value ? ValueText(*value) : "(absent)";
+    }
+    if (command.query == "coins") {
+        return std::to_string(PrefInfo::GetCoin());
+    }
+    if (command.query == "level") {
+        return std::to_string(flow != nullptr ? flow->selectedLevelData->level : 0);
+    }
+    if (command.query == "mode") {
+        return std::string(ToString(flow != nullptr ? flow->selectedLevelData->mode : GameMode::MoveTheBox));
+    }
+    if (command.query == "won") {
+        return map != nullptr && map->isChecked && map->totalEarnedStar > 0 ? "true" : "false";
+    }
+    if (command.query == "stars") {
+        return std::to_string(map != nullptr && map->isChecked ? map->totalEarnedStar : 0);
+    }
+    return std::to_string(map != nullptr ? map->currentTotalSlice : 0);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tools/scenario_script.h"
+
+class Game;
+struct GameScene;
+
+// Runs the real game headless, as fast as it can at a fixed 1/60 s frame, driven by a scenario script.
+// A failed `expect` or a bad line stops the run with exit code 1 and a message naming the line; the
+// profile is saved when the script ends.
+class ScenarioRunner {
+public:
+    struct Options {
+        std::string profilePath;
+        uint64_t seed = 0;
+        // "Mode:N": start this level once the game is up.
+        std::optional<std::string> level;
+        std::string scriptFile;
+    };
+
+    static constexpr double FRAME = 1.0 / 60.0;
+    // Seconds between the cuts of `solve`.
+    static constexpr double SOLVE_INTERVAL = 0.5;
+
+    ScenarioRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+    int Run(const Options& options);
+
+private:
+    void Execute(const ScriptCommand& command);
+    void Frames(int count);
+    void Seconds(double seconds);
+    void Start(const std::string& mode, int level, int line);
+    void Swipe(const ScriptCommand& command);
+    void Solve(int line);
+    std::string Query(const ScriptCommand& command) const;
+
+    std::ostream& out_;
+    std::ostream& err_;
+    Game* game_ = nullptr;
+    GameScene* scene_ = nullptr;
+};
