@@ -35,11 +35,16 @@ public:
     virtual void MaxWarning() {}
     virtual void Show() { node().SetActive(true); }
     virtual void Hide() { node().SetActive(false); }
-    // Waits a moment, then opens the result panel with the level's stars and coins.
-    virtual void ShowResult(int level, int coin, int bonus, int totalStar) {
-        (void)level, (void)coin, (void)bonus, (void)totalStar;
-    }
+    static constexpr float RESULT_WAIT = 1.0f;
 
+    // Waits a moment, then opens the result panel with the level's stars and coins. Until that panel
+    // exists the wait ends with the payout the panel makes: `coin` + `bonus` into the balance.
+    virtual void ShowResult(int level, int coin, int bonus, int totalStar);
+
+private:
+    Routine PayOutLater(int amount);
+
+public:
     // UpdateTarget on the instance, if there is one.
     static void Target(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
                        bool sliceLimit) {

@@ -28,6 +28,7 @@ expect stars 3
 expect cuts 1
 expect store LEVEL_1_MoveTheBox_STATS 1101
 expect store LEVEL_2_MoveTheBox_STATS 1000
+expect coins 15
 print store TotalStar
 next
 wait 1
