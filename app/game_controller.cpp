@@ -8,6 +8,7 @@
 #include "app/archivement_panel.h"
 #include "app/back_button.h"
 #include "app/chapters.h"
+#include "app/coin_manager.h"
 #include "app/confirm_purchase_panel2.h"
 #include "app/controller.h"
 #include "app/daily_challenge_manager.h"
@@ -453,7 +454,13 @@ void GameController::ChapterEnd(const LevelData& level) {
                                   ? *Controller::Instance->priceData
                                   : PriceData::Current();
     const int price = prices.GetPrice(chapter, level.mode);
-    // Coins are spent only when the player agrees to it.
+    // "Next" past a closed chapter buys it when the coins are there; otherwise the confirmation says how
+    // many are missing.
+    if (CoinManager::Coins() >= price) {
+        CoinManager::Spend(price);
+        OnPurchased();
+        return;
+    }
     if (ConfirmPurchasePanel2::Instance == nullptr) {
         Log::Current().Error("No purchase confirmation to open chapter " + std::to_string(chapter));
         OnCancelled();

@@ -103,7 +103,7 @@ TEST(GameController, NextPlaysTheFollowingLevelAndIgnoresASecondPress) {
     EXPECT_FLOAT_EQ(f.sound->requests.back().volume, 0.4f);
 }
 
-TEST(GameController, ChapterEndPlaysAnOpenChapterAndAsksBeforeSpending) {
+TEST(GameController, ChapterEndPlaysAnOpenChapterBuysAClosedOneOrSaysWhatIsMissing) {
     Flow open;
     PrefInfo::SetChapterUnlock(1, GameMode::MoveTheBox);
     open.Next(GameMode::MoveTheBox, 16);
@@ -113,9 +113,7 @@ TEST(GameController, ChapterEndPlaysAnOpenChapterAndAsksBeforeSpending) {
     Flow rich;
     CoinManager::Add(500);
     rich.Next(GameMode::MoveTheBox, 16);
-    ASSERT_TRUE(rich.confirm->IsShown());
-    EXPECT_EQ(PrefInfo::GetCoin(), 500);
-    rich.confirm->Accept();
+    EXPECT_FALSE(rich.confirm->IsShown()) << "enough coins: the chapter is bought at once";
     rich.Run(0.6);
     EXPECT_EQ(PrefInfo::GetCoin(), 400);
     EXPECT_TRUE(PrefInfo::GetChapterUnlock(1, GameMode::MoveTheBox));
