@@ -13,6 +13,7 @@
 
 #include "app/game_components.h"
 #include "app/level_map.h"
+#include "tools/level_files.h"
 #include "platform/core/data_folder.h"
 #include "platform/engine/game.h"
 #include "platform/scene/component_registry.h"
@@ -28,18 +29,6 @@ constexpr int MAX_JSON_DEPTH = 1000;
 
 // The groups the level map looks up by name in the template.
 constexpr const char* REQUIRED_GROUPS[] = {"Slice-able Objects", "StarBox"};
-
-std::vector<fs::path> LevelFilesUnder(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() == ".json" && it->is_regular_file(error)) {
-            files.push_back(it->path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 nlohmann::json ReadDocument(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -137,14 +137,8 @@ LevelVerdict LevelVerifier::Verify(const fs::path& file) {
     LevelMap& map = *generator.selectedLevelMap;
     verdict.par = map.totalPossibleSlice;
 
-    std::vector<std::pair<Vec2, Vec2>> cuts;
-    if (map.hint) {
-        for (const auto& segment : map.hint->list) {
-            if (!segment->IsEmpty()) {
-                cuts.emplace_back(segment->WorldPointA(), segment->WorldPointB());
-            }
-        }
-    }
+    const std::vector<std::pair<Vec2, Vec2>> cuts =
+        map.hint ? map.hint->Solution() : std::vector<std::pair<Vec2, Vec2>>{};
 
     int frame = 0;
     const auto runUntil = [&](double seconds) {
