@@ -27,4 +27,6 @@ std::string_view ToString(GameMode mode);
 // The mode whose member name is `name` (exact spelling), if any.
 std::optional<GameMode> ParseGameMode(std::string_view name);
 
-constexpr int32_t ToInt(GameMode mode) { return static_cast<int32_t>(mode); }
+constexpr int32_t ToInt(GameMode mode) {
+    return static_cast<int32_t>(mode);
+}

@@ -45,10 +45,9 @@ Collector& AddCollector(Scene& scene, Node& view) {
     Node& node = scene.CreateNode("Collector", &view);
     node.tag = "Collector";
     node.transform().SetLocalPosition({0.0f, -6.0f});
-    for (auto [offset, size] : {std::pair{Vec2{-8.0f, 5.0f}, Vec2{1.0f, 12.0f}},
-                                std::pair{Vec2{8.0f, 5.0f}, Vec2{1.0f, 12.0f}},
-                                std::pair{Vec2{0.0f, -1.0f}, Vec2{17.0f, 1.0f}},
-                                std::pair{Vec2{0.0f, 0.0f}, Vec2{17.0f, 1.0f}}}) {
+    for (auto [offset, size] :
+         {std::pair{Vec2{-8.0f, 5.0f}, Vec2{1.0f, 12.0f}}, std::pair{Vec2{8.0f, 5.0f}, Vec2{1.0f, 12.0f}},
+          std::pair{Vec2{0.0f, -1.0f}, Vec2{17.0f, 1.0f}}, std::pair{Vec2{0.0f, 0.0f}, Vec2{17.0f, 1.0f}}}) {
         auto& area = node.AddComponent<BoxCollider2D>();
         area.SetOffset(offset);
         area.SetSize(size);

@@ -2,7 +2,9 @@
 
 #include "app/coin_manager.h"
 
-void GameUI::ShowResult(int, int coin, int bonus, int) { StartRoutine(PayOutLater(coin + bonus)); }
+void GameUI::ShowResult(int, int coin, int bonus, int) {
+    StartRoutine(PayOutLater(coin + bonus));
+}
 
 Routine GameUI::PayOutLater(int amount) {
     co_await Wait::seconds(RESULT_WAIT);

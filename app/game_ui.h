@@ -2,8 +2,8 @@
 
 #include "app/game_mode.h"
 #include "app/level_data.h"
-#include "level_objects/block_type.h"
 #include "app/singleton_component.h"
+#include "level_objects/block_type.h"
 #include "platform/scene/node.h"
 
 // The in-game heads-up panel as the level rules see it: they keep its goal line up to date.

@@ -22,7 +22,8 @@ void LevelGenerator::Init() {
     isInit = true;
     RegisterGameComponents(ComponentRegistry::Current());
     for (int mode = static_cast<int>(mapHolders.size()); mode < Controller::TOTAL_MODE; ++mode) {
-        mapHolders.emplace_back(&scene().CreateNode(std::string(ToString(static_cast<GameMode>(mode))), &node()));
+        mapHolders.emplace_back(
+            &scene().CreateNode(std::string(ToString(static_cast<GameMode>(mode))), &node()));
     }
 }
 
@@ -51,7 +52,8 @@ LevelMap* LevelGenerator::FindLevelMap(const LevelData& level) {
         auto* levelMap = root.GetComponent<LevelMap>();
         if (levelMap == nullptr) {
             scene().Destroy(root);
-            Log::Current().Error("Level " + name + " is not available: " + file.string() + " has no level rule");
+            Log::Current().Error("Level " + name + " is not available: " + file.string() +
+                                 " has no level rule");
             return nullptr;
         }
         levelMaps_[key] = levelMap;

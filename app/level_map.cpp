@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "app/controller.h"
-#include "app/theme_table.h"
 #include "app/i_on_level_finished.h"
+#include "app/theme_table.h"
 #include "audio_fx/sound_manager.h"
 #include "level_objects/block.h"
 #include "level_objects/collector.h"
@@ -13,12 +13,12 @@
 #include "level_objects/star.h"
 #include "level_objects/star_box.h"
 #include "platform/log/log.h"
-#include "platform/store/preference_store.h"
-#include "profile/pref_info.h"
 #include "platform/scene/scene.h"
 #include "platform/slicer/outline_renderer.h"
 #include "platform/slicer/sliceable_body.h"
+#include "platform/store/preference_store.h"
 #include "platform/time/clock.h"
+#include "profile/pref_info.h"
 
 namespace {
 
@@ -68,9 +68,11 @@ void LevelMap::Reflect(FieldVisitor& visitor) {
 
 int LevelMap::ModeIndexFromName(const std::string& name) {
     std::string lower = name;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     int index = 0;
-    const std::pair<const char*, int> tests[] = {{"move", 0}, {"star", 1}, {"destroy", 2}, {"kill", 3}, {"res", 4}};
+    const std::pair<const char*, int> tests[] = {
+        {"move", 0}, {"star", 1}, {"destroy", 2}, {"kill", 3}, {"res", 4}};
     for (const auto& [word, mode] : tests) {
         if (lower.find(word) != std::string::npos) {
             index = mode;
@@ -79,7 +81,9 @@ int LevelMap::ModeIndexFromName(const std::string& name) {
     return index;
 }
 
-int LevelMap::RateStars(int cuts, int par) { return 3 - std::min(2, std::max(cuts - par, 0)); }
+int LevelMap::RateStars(int cuts, int par) {
+    return 3 - std::min(2, std::max(cuts - par, 0));
+}
 
 void LevelMap::SetUp(LevelDataPtr level, Component* listener) {
     levelData = std::move(level);
@@ -165,7 +169,9 @@ void LevelMap::Attach() {
     isAttached = true;
 }
 
-Node* LevelMap::ContentGroup(const char* name) const { return ChildOrNull(content, name); }
+Node* LevelMap::ContentGroup(const char* name) const {
+    return ChildOrNull(content, name);
+}
 
 void LevelMap::InitTheme() {
     for (Star* star : GroupMembers<Star>(content, "StarHolder", 2)) {
@@ -196,11 +202,13 @@ void LevelMap::InitTheme() {
         }
         totalMass[block->type] += block->Mass();
         if (!block->isEffectByCustomGravity) {
-            const int themeIndex = block->type == BlockType::Default ? modeIndex + 1 : static_cast<int>(block->type);
+            const int themeIndex =
+                block->type == BlockType::Default ? modeIndex + 1 : static_cast<int>(block->type);
             sliceable->fillColor = ThemeTable::Current().BlockColor(themeIndex);
         }
         // The swipe cuts only the cuttable layer; blocks that must stay whole show their outline.
-        sliceable->slicingLayer = block->isCutable ? SliceableBody::CUTTABLE_LAYER : SliceableBody::WHOLE_LAYER;
+        sliceable->slicingLayer =
+            block->isCutable ? SliceableBody::CUTTABLE_LAYER : SliceableBody::WHOLE_LAYER;
         if (auto* outline = child.GetComponent<OutlineRenderer>()) {
             outline->SetEnabled(!block->isCutable);
         }
@@ -223,7 +231,9 @@ void LevelMap::Active() {
     StartRoutine(AppearancePause());
 }
 
-void LevelMap::Deactive() { node().SetActive(false); }
+void LevelMap::Deactive() {
+    node().SetActive(false);
+}
 
 Routine LevelMap::AppearancePause() {
     // Bodies stand still while the level is shown; real time, because the scaled clock is stopped.
@@ -384,7 +394,9 @@ bool LevelMap::ShowHint() {
     return hint->ShowNext();
 }
 
-void LevelMap::StarSoundFX() { SoundManager::Play(SFX::starAppear, 0.55f); }
+void LevelMap::StarSoundFX() {
+    SoundManager::Play(SFX::starAppear, 0.55f);
+}
 
 void LevelMap::BoxSoundFX(SFX sfx) {
     if (!playBoxSFX) {

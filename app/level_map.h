@@ -93,7 +93,8 @@ public:
     void StarSoundFX();
     void BoxSoundFX(SFX sfx);
 
-    // Stars for a win with `cuts` cuts against `par`: three at or under par, one less per extra cut, at least one.
+    // Stars for a win with `cuts` cuts against `par`: three at or under par, one less per extra cut, at least
+    // one.
     static int RateStars(int cuts, int par);
     // The mode a map serves, from its node name ("Level_Rescue_3" serves the rescue mode, 4).
     static int ModeIndexFromName(const std::string& name);

@@ -18,5 +18,7 @@ public:
     void OnBlockDetroyed(Block& block, float mass) override;
     void OnStarBoxDestroyed(Component&) override {}
     int GetCurrentTarget() const override { return static_cast<int>(currentTotalMass); }
-    void SetCurrentTarget(int current) override { currentTotalMass = static_cast<float>(std::max(current, 0)); }
+    void SetCurrentTarget(int current) override {
+        currentTotalMass = static_cast<float>(std::max(current, 0));
+    }
 };

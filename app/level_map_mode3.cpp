@@ -3,8 +3,8 @@
 #include "app/game_ui.h"
 
 void LevelMap_Mode3::SetRequirement() {
-    GameUI::Target(currentTotalSlice, totalPossibleSlice, currentTotalStarBox, totalStarBox, BlockType::Default,
-                   sliceLimit);
+    GameUI::Target(currentTotalSlice, totalPossibleSlice, currentTotalStarBox, totalStarBox,
+                   BlockType::Default, sliceLimit);
 }
 
 void LevelMap_Mode3::Check() {

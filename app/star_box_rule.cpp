@@ -6,14 +6,16 @@
 namespace {
 // How long the refreshed goal line waits after a counted box.
 constexpr float REFRESH_DELAY = 0.45f;
-}
+}  // namespace
 
 void StarBoxRule::Reflect(FieldVisitor& visitor) {
     LevelMap::Reflect(visitor);
     visitor.Field("totalStarBox", totalStarBox);
 }
 
-void StarBoxRule::OnStarBoxDestroyed(Component&) { StartRoutine(DelayedCheck()); }
+void StarBoxRule::OnStarBoxDestroyed(Component&) {
+    StartRoutine(DelayedCheck());
+}
 
 Routine StarBoxRule::DelayedCheck() {
     cleaning = false;

@@ -15,15 +15,17 @@ namespace {
 Color ParseHex(const nlohmann::json& value, const std::string& where) {
     const std::string text = value.is_string() ? value.get<std::string>() : std::string();
     unsigned red = 0, green = 0, blue = 0;
-    if (text.size() != 7 || text[0] != '#' || std::sscanf(text.c_str(), "#%02x%02x%02x", &red, &green, &blue) != 3) {
+    if (text.size() != 7 || text[0] != '#' ||
+        std::sscanf(text.c_str(), "#%02x%02x%02x", &red, &green, &blue) != 3) {
         throw std::runtime_error(where + ": expected a colour \"#RRGGBB\"");
     }
-    return Color::FromBytes(static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue));
+    return Color::FromBytes(static_cast<uint8_t>(red), static_cast<uint8_t>(green),
+                            static_cast<uint8_t>(blue));
 }
 
 template <size_t N, class Name>
-void ReadColors(const nlohmann::json& table, const std::string& section, std::array<Color, N>& colors, Name nameOf,
-                const std::string& file) {
+void ReadColors(const nlohmann::json& table, const std::string& section, std::array<Color, N>& colors,
+                Name nameOf, const std::string& file) {
     if (!table.contains(section) || !table[section].is_object()) {
         throw std::runtime_error(file + ": " + section + ": missing");
     }
@@ -60,7 +62,8 @@ ThemeTable ThemeTable::Load(const std::filesystem::path& file) {
         throw std::runtime_error(name + ": not valid JSON (" + error.what() + ")");
     }
     ThemeTable table;
-    ReadColors(json, "blockColors", table.blockColors, [](size_t i) { return BLOCK_TYPE_NAMES[i + 1]; }, name);
+    ReadColors(
+        json, "blockColors", table.blockColors, [](size_t i) { return BLOCK_TYPE_NAMES[i + 1]; }, name);
     const auto modeName = [](size_t i) { return ToString(static_cast<GameMode>(i)); };
     ReadColors(json, "modeColors", table.modeColors, modeName, name);
     ReadColors(json, "backGroundColors", table.backGroundColors, modeName, name);
@@ -72,7 +75,8 @@ const ThemeTable& ThemeTable::Current() {
         try {
             return Load(DataFolder() / "theme.json");
         } catch (const std::exception& error) {
-            Log::Current().Error(std::string("Theme colours not available, using neutral ones: ") + error.what());
+            Log::Current().Error(std::string("Theme colours not available, using neutral ones: ") +
+                                 error.what());
             return NeutralTable();
         }
     }();

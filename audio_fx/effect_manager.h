@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/singleton_component.h"
 #include "audio_fx/effect_abstract.h"
 #include "audio_fx/effect_type.h"
-#include "app/singleton_component.h"
 
 // Hands out pooled visual effects by kind. Without an instance, or without a template for a kind,
 // there is no effect to show and callers go on without one.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "audio_fx/sfx.h"
 #include "app/singleton_component.h"
+#include "audio_fx/sfx.h"
 
 // The game's audio service. Every sound is asked for by name through the one instance; with no
 // instance (a headless tool, a test without audio) the request is dropped.

@@ -32,7 +32,9 @@ WaterBehaviour InWater(BlockMaterial material) {
     }
 }
 
-bool MakesImpacts(const std::string& tag) { return tag == "Ground" || tag == "Block" || tag == "StarBox"; }
+bool MakesImpacts(const std::string& tag) {
+    return tag == "Ground" || tag == "Block" || tag == "StarBox";
+}
 
 }  // namespace
 
@@ -192,7 +194,9 @@ Color Block::ThemeColor() const {
     return ThemeTable::Current().BlockColor((levelMap != nullptr ? levelMap->GetModeIndex() : 0) + 1);
 }
 
-void Block::Destroy() { StartRoutine(DestroyLater()); }
+void Block::Destroy() {
+    StartRoutine(DestroyLater());
+}
 
 Routine Block::DestroyLater() {
     co_await Wait::seconds(0.1f);
@@ -207,11 +211,17 @@ void Block::DelayDestroy() {
     SoundManager::Play(SFX::destroy, 0.6f);
 }
 
-void Block::Deactive() { node().SetActive(false); }
+void Block::Deactive() {
+    node().SetActive(false);
+}
 
-void Block::Active() { node().SetActive(true); }
+void Block::Active() {
+    node().SetActive(true);
+}
 
-void Block::DelayDeactive(float delay) { StartRoutine(DeactivateLater(delay)); }
+void Block::DelayDeactive(float delay) {
+    StartRoutine(DeactivateLater(delay));
+}
 
 Routine Block::DeactivateLater(float delay) {
     co_await Wait::seconds(delay);

@@ -19,7 +19,8 @@ public:
     enum class GravityType : int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
     static constexpr std::array<std::string_view, 4> GRAVITY_TYPE_NAMES = {"Up", "Down", "Left", "Right"};
 
-    // An impact stronger than this (relative speed × own mass), on a block heavier than HEAVY_MASS, raises dust.
+    // An impact stronger than this (relative speed × own mass), on a block heavier than HEAVY_MASS, raises
+    // dust.
     static constexpr float HARD_IMPACT = 6.5f;
     static constexpr float HEAVY_MASS = 3.0f;
     static constexpr float DUST_COOL_DOWN = 0.5f;

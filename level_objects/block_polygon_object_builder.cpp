@@ -11,7 +11,8 @@ BlockPolygonObjectBuilder& BlockPolygonObjectBuilder::Build(const ObjectData& da
         data.additionalDatas.size() > 3 ? std::get_if<std::vector<Vec2>>(&data.additionalDatas[3]) : nullptr;
     auto* shape = GetComponent<PolygonCollider2D>();
     if (outline == nullptr || shape == nullptr) {
-        Log::Current().Error("Polygon block record for '" + node().name + "': no outline or no polygon shape");
+        Log::Current().Error("Polygon block record for '" + node().name +
+                             "': no outline or no polygon shape");
         return *this;
     }
     shape->SetPaths({*outline});

@@ -12,7 +12,7 @@
 // preference store at once and returns; nothing is kept here. A missing key reads as its default.
 // Flags are stored as 1; only 1 reads as set, except where a getter says otherwise.
 class PrefInfo {
-  public:
+public:
     PrefInfo() = delete;
 
     // Plain values and counters.

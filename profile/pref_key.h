@@ -11,7 +11,7 @@
 // A preference key assembled from literals, decimal numbers and mode names in a buffer on the stack,
 // so that building the key on every access costs no allocation.
 class PrefKey {
-  public:
+public:
     template <typename... Parts>
     explicit PrefKey(const Parts&... parts) {
         (Append(parts), ...);
@@ -19,7 +19,7 @@ class PrefKey {
 
     operator std::string_view() const { return {text_.data(), size_}; }
 
-  private:
+private:
     void Append(std::string_view text) {
         if (text.size() > text_.size() - size_) {
             throw std::length_error("preference key too long");

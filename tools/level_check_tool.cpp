@@ -13,11 +13,11 @@
 
 #include "app/game_components.h"
 #include "app/level_map.h"
-#include "tools/level_files.h"
 #include "platform/core/data_folder.h"
 #include "platform/engine/game.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/node_loader.h"
+#include "tools/level_files.h"
 
 namespace fs = std::filesystem;
 

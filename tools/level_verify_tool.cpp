@@ -10,8 +10,8 @@
 #include <system_error>
 #include <thread>
 
-#include "tools/level_files.h"
 #include "platform/core/data_folder.h"
+#include "tools/level_files.h"
 
 namespace fs = std::filesystem;
 

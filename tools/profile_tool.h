@@ -12,7 +12,7 @@ class App;
 // The `kerfel profile` commands: look into a player's profile and change single values, for support,
 // testing and scripted set-ups. Reading never changes the file; a file that is not a profile is refused.
 class ProfileTool {
-  public:
+public:
     static constexpr int EXIT_KEY_ABSENT = 1;
     static constexpr int EXIT_STORE_FAILED = 2;
 
@@ -30,7 +30,7 @@ class ProfileTool {
     // Creates the profile when there is none yet.
     int Set(const std::string& path, const std::string& key, const PreferenceStore::Value& value);
 
-  private:
+private:
     std::unique_ptr<PreferenceStore> OpenExisting(const std::string& path, bool writable);
     std::unique_ptr<PreferenceStore> CreateProfile(const std::string& path);
 

@@ -47,7 +47,8 @@ int ScenarioRunner::Run(const Options& options) {
     text << in.rdbuf();
     try {
         const std::vector<ScriptCommand> commands = ParseScript(text.str());
-        Game game(Game::Settings{.profilePath = options.profilePath, .seed = options.seed, .captureLog = false});
+        Game game(
+            Game::Settings{.profilePath = options.profilePath, .seed = options.seed, .captureLog = false});
         GameScene scene = GameScene::Build(game);
         game_ = &game;
         scene_ = &scene;
@@ -79,7 +80,9 @@ void ScenarioRunner::Frames(int count) {
     }
 }
 
-void ScenarioRunner::Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+void ScenarioRunner::Seconds(double seconds) {
+    Frames(static_cast<int>(seconds / FRAME + 0.5));
+}
 
 void ScenarioRunner::Start(const std::string& mode, int level, int line) {
     const std::optional<GameMode> parsed = ParseGameMode(mode);
@@ -174,8 +177,8 @@ void ScenarioRunner::Execute(const ScriptCommand& command) {
             const std::string actual = Query(command);
             if (actual != command.expected) {
                 throw ScriptError("line " + std::to_string(command.line) + ": expected " + command.query +
-                                  (command.key.empty() ? "" : " " + command.key) + " to be " + command.expected +
-                                  ", but it is " + actual);
+                                  (command.key.empty() ? "" : " " + command.key) + " to be " +
+                                  command.expected + ", but it is " + actual);
             }
             break;
         }

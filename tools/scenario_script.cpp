@@ -66,8 +66,10 @@ void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue)
     const bool store = reader.Size() > base && reader.Word(base) == "store";
     const size_t words = (store ? 2 : 1) + (withValue ? 1 : 0);
     if (reader.Size() != base + words) {
-        reader.Fail(withValue ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)"
-                              : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)");
+        reader.Fail(
+            withValue
+                ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)"
+                : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)");
     }
     command.query = reader.Word(base);
     if (!QUERIES.contains(command.query)) {
@@ -100,7 +102,8 @@ ScriptCommand ReadCommand(const LineReader& reader) {
     } else if (verb == "swipe") {
         reader.ExpectCount(5, 6, "swipe X1 Y1 X2 Y2 [SECONDS]");
         command.kind = Kind::Swipe;
-        command.from = {static_cast<float>(reader.Number(1, "X1")), static_cast<float>(reader.Number(2, "Y1"))};
+        command.from = {static_cast<float>(reader.Number(1, "X1")),
+                        static_cast<float>(reader.Number(2, "Y1"))};
         command.to = {static_cast<float>(reader.Number(3, "X2")), static_cast<float>(reader.Number(4, "Y2"))};
         command.seconds = reader.Size() == 6 ? reader.Number(5, "SECONDS") : 0.2;
         if (command.seconds < 0.0) {
@@ -125,8 +128,10 @@ ScriptCommand ReadCommand(const LineReader& reader) {
         command.kind = verb == "expect" ? Kind::Expect : Kind::Print;
         ReadQuery(reader, command, verb == "expect");
     } else {
-        const std::pair<const char*, Kind> plain[] = {{"next", Kind::Next},     {"retry", Kind::Retry},
-                                                      {"rewind", Kind::Rewind}, {"skip", Kind::Skip},
+        const std::pair<const char*, Kind> plain[] = {{"next", Kind::Next},
+                                                      {"retry", Kind::Retry},
+                                                      {"rewind", Kind::Rewind},
+                                                      {"skip", Kind::Skip},
                                                       {"solve", Kind::Solve}};
         for (const auto& [word, kind] : plain) {
             if (verb == word) {

@@ -20,7 +20,21 @@ public:
 //   next | retry | rewind | skip | solve | expect QUERY VALUE | print QUERY
 // where QUERY is level, mode, won, stars, cuts, coins or "store KEY".
 struct ScriptCommand {
-    enum class Kind { Wait, Frames, Swipe, Tap, KeyBack, Start, Next, Retry, Rewind, Skip, Solve, Expect, Print };
+    enum class Kind {
+        Wait,
+        Frames,
+        Swipe,
+        Tap,
+        KeyBack,
+        Start,
+        Next,
+        Retry,
+        Rewind,
+        Skip,
+        Solve,
+        Expect,
+        Print
+    };
 
     Kind kind = Kind::Wait;
     int line = 0;

@@ -13,7 +13,8 @@ struct Affine2 {
         const float radians = degrees * 3.14159265358979f / 180.0f;
         const float cosine = std::cos(radians);
         const float sine = std::sin(radians);
-        return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, translation.x, translation.y};
+        return {cosine * scale.x, sine * scale.x, -sine * scale.y,
+                cosine * scale.y, translation.x,  translation.y};
     }
 
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -21,8 +22,8 @@ struct Affine2 {
 
     // this ∘ other: applies `other` first.
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
     Affine2 Inverse() const {

@@ -10,7 +10,9 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint32_t RotateLeft(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t RotateLeft(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 Random::Random(uint64_t seed) : previous_(currentRandom) {
@@ -46,7 +48,9 @@ uint32_t Random::NextUInt() {
     return result;
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {

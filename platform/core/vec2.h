@@ -28,10 +28,18 @@ struct Vec2 {
     }
 };
 
-constexpr Vec2 operator*(float factor, Vec2 v) { return v * factor; }
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+constexpr Vec2 operator*(float factor, Vec2 v) {
+    return v * factor;
+}
+constexpr float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
 
 // Rotates `v` counter-clockwise by `degrees`.
 inline Vec2 Rotate(Vec2 v, float degrees) {

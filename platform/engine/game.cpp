@@ -56,4 +56,6 @@ void Game::SetFocus(bool focused) {
     }
 }
 
-Game* Game::Current() { return currentGame; }
+Game* Game::Current() {
+    return currentGame;
+}

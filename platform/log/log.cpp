@@ -15,7 +15,9 @@ struct Log::Console {
     }
 };
 
-Log::Log() : console_(std::make_shared<Console>()), previous_(currentLog) { currentLog = this; }
+Log::Log() : console_(std::make_shared<Console>()), previous_(currentLog) {
+    currentLog = this;
+}
 
 Log::~Log() {
     if (currentLog == this) {
@@ -23,9 +25,13 @@ Log::~Log() {
     }
 }
 
-void Log::Info(std::string_view text) { Write(Level::Normal, text); }
+void Log::Info(std::string_view text) {
+    Write(Level::Normal, text);
+}
 
-void Log::Error(std::string_view text) { Write(Level::Error, text); }
+void Log::Error(std::string_view text) {
+    Write(Level::Error, text);
+}
 
 void Log::Capture(bool echo) {
     capturing_ = true;

@@ -7,9 +7,13 @@
 
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
-Transform& Component::transform() const { return node_->transform(); }
+Transform& Component::transform() const {
+    return node_->transform();
+}
 
-Scene& Component::scene() const { return node_->scene(); }
+Scene& Component::scene() const {
+    return node_->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) {
@@ -34,8 +38,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (node_ == nullptr || destroyed_ || !node_->activeInHierarchy()) {
-        Log::Current().Error("A routine cannot start on '" + (node_ != nullptr ? node_->name : std::string("?")) +
-                             "': the node is inactive");
+        Log::Current().Error("A routine cannot start on '" +
+                             (node_ != nullptr ? node_->name : std::string("?")) + "': the node is inactive");
         return 0;
     }
     return scene().routines().Start(RoutineOwnerKey(), std::move(routine));

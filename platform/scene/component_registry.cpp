@@ -14,7 +14,9 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) cons
     return found == byName_.end() ? nullptr : found->second.factory();
 }
 
-bool ComponentRegistry::Has(std::string_view name) const { return byName_.contains(std::string(name)); }
+bool ComponentRegistry::Has(std::string_view name) const {
+    return byName_.contains(std::string(name));
+}
 
 std::string_view ComponentRegistry::NameOf(const Component& component) const {
     const auto found = nameByType_.find(typeid(component));

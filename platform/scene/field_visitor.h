@@ -86,7 +86,7 @@ public:
     }
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Enum(std::string_view name, E& value, std::span<const std::string_view> names = {}) {
         auto number = static_cast<int32_t>(value);
         EnumField(name, number, names);

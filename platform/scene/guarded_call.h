@@ -13,7 +13,8 @@ void GuardedCall(Component& component, const char* hookName, Call&& call) {
     try {
         call();
     } catch (const std::exception& error) {
-        Log::Current().Error(std::string(hookName) + " failed on '" + component.node().name + "': " + error.what());
+        Log::Current().Error(std::string(hookName) + " failed on '" + component.node().name +
+                             "': " + error.what());
     } catch (...) {
         Log::Current().Error(std::string(hookName) + " failed on '" + component.node().name + "'");
     }

@@ -47,9 +47,12 @@ int32_t JsonFieldReader::ToInt(const json& value, const std::string& where) {
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -77,7 +80,8 @@ Color ToColor(const json& value, const std::string& where) {
         color.a = value.size() == 4 ? JsonFieldReader::ToFloat(value[3], where) : 1.0f;
         return color;
     }
-    throw LoadError(where + ": expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " + Describe(value));
+    throw LoadError(where + ": expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], got " +
+                    Describe(value));
 }
 
 Path2 ToPath(const json& value, const std::string& where) {
@@ -196,13 +200,13 @@ void JsonFieldReader::Field(std::string_view name, std::vector<Path2>& value) {
 
 void JsonFieldReader::Field(std::string_view name, std::vector<std::string>& value) {
     if (const json* found = Take(name)) {
-        value = ToList<std::string>(*found, where_ + "." + std::string(name),
-                                    [](const json& item, const std::string& where) {
-                                        if (!item.is_string()) {
-                                            throw LoadError(where + ": expected a text, got " + Describe(item));
-                                        }
-                                        return item.get<std::string>();
-                                    });
+        value = ToList<std::string>(
+            *found, where_ + "." + std::string(name), [](const json& item, const std::string& where) {
+                if (!item.is_string()) {
+                    throw LoadError(where + ": expected a text, got " + Describe(item));
+                }
+                return item.get<std::string>();
+            });
     }
 }
 
@@ -236,7 +240,8 @@ void JsonFieldReader::Field(std::string_view name, RefList& refs) {
     }
 }
 
-void JsonFieldReader::EnumField(std::string_view name, int32_t& value, std::span<const std::string_view> names) {
+void JsonFieldReader::EnumField(std::string_view name, int32_t& value,
+                                std::span<const std::string_view> names) {
     const json* found = Take(name);
     if (found == nullptr) {
         return;
@@ -258,7 +263,9 @@ void JsonFieldReader::EnumField(std::string_view name, int32_t& value, std::span
     value = JsonFieldReader::ToInt(*found, where_ + "." + std::string(name));
 }
 
-void JsonFieldReader::Require(std::string_view name) { required_.emplace_back(name); }
+void JsonFieldReader::Require(std::string_view name) {
+    required_.emplace_back(name);
+}
 
 void JsonFieldReader::Finish(const std::set<std::string>& reservedKeys, bool checkRequired) const {
     for (const std::string& name : required_) {

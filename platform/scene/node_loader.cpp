@@ -76,7 +76,8 @@ Node& NodeLoader::Load(const json& document, const std::string& source, Node* pa
     return root;
 }
 
-Node& NodeLoader::BuildNode(Build& build, const json& data, Node* parent, const std::string& path, int depth) {
+Node& NodeLoader::BuildNode(Build& build, const json& data, Node* parent, const std::string& path,
+                            int depth) {
     if (!data.is_object()) {
         throw LoadError(build.source + ": " + path + ": expected a node object");
     }
@@ -88,7 +89,8 @@ Node& NodeLoader::BuildNode(Build& build, const json& data, Node* parent, const 
 void NodeLoader::ApplyNode(Build& build, Node& node, const json& data, const std::string& parentPath,
                            bool overriding, int depth) {
     if (depth > MAX_DEPTH) {
-        throw LoadError(build.source + ": " + parentPath + ": nodes nested too deeply (a prefab including itself?)");
+        throw LoadError(build.source + ": " + parentPath +
+                        ": nodes nested too deeply (a prefab including itself?)");
     }
     const auto nameField = data.find("name");
     if (nameField != data.end()) {
@@ -215,8 +217,8 @@ const json& NodeLoader::Prefab(const std::string& name, const std::string& where
     if (const auto cached = prefabs_.find(name); cached != prefabs_.end()) {
         return cached->second;
     }
-    const bool plainName = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." &&
-                           name != "..";
+    const bool plainName =
+        !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
     const std::filesystem::path file = prefabFolder_ / (name + ".json");
     if (!plainName || !std::filesystem::is_regular_file(file)) {
         throw LoadError(where + ": prefab: no prefab named \"" + name + "\"");

@@ -38,9 +38,10 @@ public:
 
 private:
     struct Build;
-    Node& BuildNode(Build& build, const nlohmann::json& data, Node* parent, const std::string& path, int depth);
-    void ApplyNode(Build& build, Node& node, const nlohmann::json& data, const std::string& path, bool overriding,
-                   int depth);
+    Node& BuildNode(Build& build, const nlohmann::json& data, Node* parent, const std::string& path,
+                    int depth);
+    void ApplyNode(Build& build, Node& node, const nlohmann::json& data, const std::string& path,
+                   bool overriding, int depth);
     void ApplyComponent(Build& build, Node& node, const nlohmann::json& data, const std::string& where,
                         bool overriding);
     const nlohmann::json& Prefab(const std::string& name, const std::string& where);

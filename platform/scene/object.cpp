@@ -33,6 +33,10 @@ Object::Object() : id_(ObjectRegistry::Current().Register(this)) {}
 
 Object::Object(const Object&) : id_(ObjectRegistry::Current().Register(this)) {}
 
-Object::~Object() { ObjectRegistry::Current().Unregister(id_); }
+Object::~Object() {
+    ObjectRegistry::Current().Unregister(id_);
+}
 
-Object* Object::Resolve(ObjectId id) { return ObjectRegistry::Current().Resolve(id); }
+Object* Object::Resolve(ObjectId id) {
+    return ObjectRegistry::Current().Resolve(id);
+}

@@ -124,11 +124,17 @@ void Scene::CopyComponents(const Node& source, Node& target,
     }
 }
 
-void Scene::Destroy(Node& node) { pendingDestroy_.push_back(node.id()); }
+void Scene::Destroy(Node& node) {
+    pendingDestroy_.push_back(node.id());
+}
 
-void Scene::Destroy(Component& component) { pendingDestroy_.push_back(component.id()); }
+void Scene::Destroy(Component& component) {
+    pendingDestroy_.push_back(component.id());
+}
 
-Node* Scene::Find(std::string_view path) const { return root_->Find(path); }
+Node* Scene::Find(std::string_view path) const {
+    return root_->Find(path);
+}
 
 void Scene::RunPendingStarts() {
     while (!pendingStart_.empty()) {
@@ -169,11 +175,13 @@ void Scene::LateUpdate() {
 }
 
 void Scene::BroadcastFocus(bool focused) {
-    ForEachLive([focused](Component& component) { component.OnApplicationFocus(focused); }, "OnApplicationFocus");
+    ForEachLive([focused](Component& component) { component.OnApplicationFocus(focused); },
+                "OnApplicationFocus");
 }
 
 void Scene::BroadcastPause(bool paused) {
-    ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); }, "OnApplicationPause");
+    ForEachLive([paused](Component& component) { component.OnApplicationPause(paused); },
+                "OnApplicationPause");
 }
 
 void Scene::FlushDestroys() {

@@ -35,7 +35,8 @@ public:
     // Copies the components of `source` that `include` accepts onto `target`, with their fields and enabled
     // state; references to `source` or its components point at `target` and the copies. Copies on an
     // active target wake at once, so callers usually fill a switched-off node first.
-    void CopyComponents(const Node& source, Node& target, const std::function<bool(const Component&)>& include);
+    void CopyComponents(const Node& source, Node& target,
+                        const std::function<bool(const Component&)>& include);
 
     size_t rootCount() const { return root_->childCount(); }
     Node* GetRoot(size_t index) const { return root_->GetChild(index); }
@@ -69,7 +70,7 @@ private:
     void MarkDestroyed(Node& node);
     void CompactLive();
     Node& Place(std::unique_ptr<Node> copy, std::vector<Component*>& clones,
-               const std::unordered_map<uint64_t, ObjectId>& copies, Node* parent);
+                const std::unordered_map<uint64_t, ObjectId>& copies, Node* parent);
     std::unique_ptr<Node> CloneTree(const Node& original, std::unordered_map<uint64_t, ObjectId>& copies,
                                     std::vector<Component*>& clones);
 

@@ -7,7 +7,9 @@ Affine2 Transform::ParentWorldMatrix() const {
     return parent != nullptr ? parent->transform().WorldMatrix() : Affine2{};
 }
 
-Affine2 Transform::WorldMatrix() const { return ParentWorldMatrix() * LocalMatrix(); }
+Affine2 Transform::WorldMatrix() const {
+    return ParentWorldMatrix() * LocalMatrix();
+}
 
 float Transform::rotation() const {
     float degrees = localRotation_;
@@ -17,7 +19,9 @@ float Transform::rotation() const {
     return degrees;
 }
 
-void Transform::SetPosition(Vec2 world) { localPosition_ = ParentWorldMatrix().Inverse().Apply(world); }
+void Transform::SetPosition(Vec2 world) {
+    localPosition_ = ParentWorldMatrix().Inverse().Apply(world);
+}
 
 void Transform::SetRotation(float worldDegrees) {
     const Node* parent = node_->parent();

@@ -41,8 +41,8 @@ bool PolygonSlicer::AnyPieces(const std::vector<SliceResult>& results) {
     return false;
 }
 
-std::vector<SliceResult> PolygonSlicer::CutAll(Vec2 a, Vec2 b, uint32_t layers, const ProperCutHook& onProperCut,
-                                               const PieceHook& onPiece) {
+std::vector<SliceResult> PolygonSlicer::CutAll(Vec2 a, Vec2 b, uint32_t layers,
+                                               const ProperCutHook& onProperCut, const PieceHook& onPiece) {
     std::vector<Ref<SliceableBody>> candidates;
     for (SliceableBody* body : BodiesOnLayers(scene_, layers)) {
         candidates.emplace_back(body);
@@ -51,7 +51,8 @@ std::vector<SliceResult> PolygonSlicer::CutAll(Vec2 a, Vec2 b, uint32_t layers, 
     for (const Ref<SliceableBody>& candidate : candidates) {
         SliceResult result;
         // A hook may have switched a later candidate off (or destroyed it) meanwhile.
-        if (candidate && candidate->isActiveAndEnabled() && Cut(*candidate, a, b, onProperCut, onPiece, result)) {
+        if (candidate && candidate->isActiveAndEnabled() &&
+            Cut(*candidate, a, b, onProperCut, onPiece, result)) {
             results.push_back(std::move(result));
         }
     }
@@ -101,7 +102,8 @@ bool PolygonSlicer::Cut(SliceableBody& sliceable, Vec2 a, Vec2 b, const ProperCu
 }
 
 Node& PolygonSlicer::MakePiece(Node& cutBody, const Polygon& worldOutline, int number, float massShare) {
-    Node& piece = scene_.CreateNode("CLONE " + cutBody.name + " (" + std::to_string(number) + ")", cutBody.parent());
+    Node& piece =
+        scene_.CreateNode("CLONE " + cutBody.name + " (" + std::to_string(number) + ")", cutBody.parent());
     piece.SetActive(false);
     piece.tag = cutBody.tag;
     piece.layer = cutBody.layer;
@@ -136,7 +138,8 @@ Node& PolygonSlicer::MakePiece(Node& cutBody, const Polygon& worldOutline, int n
 
     const auto* cutRigidbody = cutBody.GetComponent<Rigidbody2D>();
     auto* rigidbody = piece.GetComponent<Rigidbody2D>();
-    if (rigidbody != nullptr && cutRigidbody != nullptr && sliceable != nullptr && sliceable->recalculateMass) {
+    if (rigidbody != nullptr && cutRigidbody != nullptr && sliceable != nullptr &&
+        sliceable->recalculateMass) {
         rigidbody->SetMass(cutRigidbody->mass() * massShare);
     }
     piece.SetActive(true);

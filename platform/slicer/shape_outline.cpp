@@ -17,8 +17,8 @@ std::vector<Path2> ShapeOutlines(const Node& node) {
     if (const auto* box = node.GetComponent<BoxCollider2D>()) {
         const Vec2 half = box->size() * 0.5f;
         const Vec2 center = box->offset();
-        return {{center + Vec2{-half.x, -half.y}, center + Vec2{half.x, -half.y}, center + Vec2{half.x, half.y},
-                 center + Vec2{-half.x, half.y}}};
+        return {{center + Vec2{-half.x, -half.y}, center + Vec2{half.x, -half.y},
+                 center + Vec2{half.x, half.y}, center + Vec2{-half.x, half.y}}};
     }
     return {};
 }

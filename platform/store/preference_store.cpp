@@ -37,7 +37,7 @@ using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
 // Thrown while reading a file that opens as SQLite but does not hold a profile.
 class NotAProfile : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -7,13 +7,13 @@ struct sqlite3;
 
 // A failed SQLite call; the text is SQLite's own explanation ("file is not a database", ...).
 class SqliteError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 // One open connection to an SQLite database file (or ":memory:"), closed on destruction.
 class SqliteDatabase {
-  public:
+public:
     enum class Mode { ReadOnly, ReadWrite, Create };
 
     // Throws SqliteError when the file cannot be opened in `mode`.
@@ -29,6 +29,6 @@ class SqliteDatabase {
 
     sqlite3* handle() const { return db_; }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
 };

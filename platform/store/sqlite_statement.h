@@ -10,7 +10,7 @@ struct sqlite3_stmt;
 // A prepared statement of one connection, kept for reuse and finalized on destruction.
 // Every failing call throws SqliteError and leaves the statement reset, ready for the next use.
 class SqliteStatement {
-  public:
+public:
     SqliteStatement(const SqliteDatabase& db, std::string_view sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
@@ -33,7 +33,7 @@ class SqliteStatement {
     double ColumnDouble(int column) const;
     std::string_view ColumnText(int column) const;
 
-  private:
+private:
     void Check(int result);
 
     sqlite3_stmt* statement_ = nullptr;

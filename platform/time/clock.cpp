@@ -5,7 +5,7 @@
 namespace {
 // Frame times such as 1/60 s do not add up exactly; this keeps 3 frames of 1/60 s at 2.5 steps.
 constexpr double STEP_TOLERANCE = 1e-9;
-}
+}  // namespace
 
 void Clock::BeginFrame(double frameSeconds) {
     const double frame = std::max(0.0, frameSeconds);

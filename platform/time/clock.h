@@ -21,7 +21,9 @@ public:
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
 
     // Scaled seconds of this frame (FIXED_STEP while the fixed steps run).
-    float deltaTime() const { return inFixedStep_ ? static_cast<float>(FIXED_STEP) : static_cast<float>(delta_); }
+    float deltaTime() const {
+        return inFixedStep_ ? static_cast<float>(FIXED_STEP) : static_cast<float>(delta_);
+    }
     float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
     float fixedDeltaTime() const { return static_cast<float>(FIXED_STEP); }
     // Scaled seconds since the game began.

@@ -10,7 +10,7 @@
 // from 1 January of year 1 to the last second of year 9999. Arithmetic that would leave that range
 // stops at its ends, so a far-off deadline never wraps round into the past.
 class DateTime {
-  public:
+public:
     // 1 January of year 1, 00:00:00.
     DateTime() = default;
     // Throws std::invalid_argument naming the field that is out of range (month 13, 30 February, ...).
@@ -45,7 +45,7 @@ class DateTime {
     // The text form of ToText and nothing else: every field in range, no extra characters.
     static std::optional<DateTime> Parse(std::string_view text);
 
-  private:
+private:
     explicit DateTime(int64_t seconds) : seconds_(seconds) {}
 
     // Seconds since 1 January of year 1, 00:00:00.

@@ -89,20 +89,34 @@ struct Awaiter {
     std::function<bool()> condition;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle awaiting) { awaiting.promise().task->Wait(awaiting, kind, duration, condition); }
+    void await_suspend(Routine::Handle awaiting) {
+        awaiting.promise().task->Wait(awaiting, kind, duration, condition);
+    }
     void await_resume() const noexcept {}
 };
 
 // Scaled seconds: frozen while the time scale is 0.
-inline Awaiter seconds(float duration) { return {RoutineWait::ScaledSeconds, duration, {}}; }
+inline Awaiter seconds(float duration) {
+    return {RoutineWait::ScaledSeconds, duration, {}};
+}
 // Real seconds: go on whatever the time scale.
-inline Awaiter realtime(float duration) { return {RoutineWait::RealSeconds, duration, {}}; }
+inline Awaiter realtime(float duration) {
+    return {RoutineWait::RealSeconds, duration, {}};
+}
 // Until the routine phase of the next frame.
-inline Awaiter frame() { return {RoutineWait::Frame, 0.0, {}}; }
+inline Awaiter frame() {
+    return {RoutineWait::Frame, 0.0, {}};
+}
 // Until after the next physics step.
-inline Awaiter fixed_step() { return {RoutineWait::FixedStep, 0.0, {}}; }
+inline Awaiter fixed_step() {
+    return {RoutineWait::FixedStep, 0.0, {}};
+}
 // Checked once a frame, from the next frame on.
-inline Awaiter until(std::function<bool()> predicate) { return {RoutineWait::Until, 0.0, std::move(predicate)}; }
-inline Awaiter while_(std::function<bool()> predicate) { return {RoutineWait::While, 0.0, std::move(predicate)}; }
+inline Awaiter until(std::function<bool()> predicate) {
+    return {RoutineWait::Until, 0.0, std::move(predicate)};
+}
+inline Awaiter while_(std::function<bool()> predicate) {
+    return {RoutineWait::While, 0.0, std::move(predicate)};
+}
 
 }  // namespace Wait

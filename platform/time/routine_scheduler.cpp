@@ -11,9 +11,11 @@ namespace {
 // Waits end on the first frame whose clock has reached the target; frame times such as 1/60 s do
 // not sum exactly, so a hair of slack keeps "0.5 s" at 30 frames.
 constexpr double TIME_TOLERANCE = 1e-6;
-}
+}  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
 
 RoutineId RoutineScheduler::Start(uint64_t owner, Routine routine) {
     Routine::Handle handle = routine.Release();

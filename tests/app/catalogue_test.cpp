@@ -17,8 +17,8 @@ struct Catalogue {
 
 TEST(Controller, LevelCountsPerMode) {
     const std::vector<std::pair<GameMode, int>> counts = {
-        {GameMode::MoveTheBox, 160}, {GameMode::KillThemAll, 48}, {GameMode::HelpStickman, 32},
-        {GameMode::TimeLimit, 32},   {GameMode::challenge, 30},   {GameMode::hardest, 0},
+        {GameMode::MoveTheBox, 160}, {GameMode::KillThemAll, 48},   {GameMode::HelpStickman, 32},
+        {GameMode::TimeLimit, 32},   {GameMode::challenge, 30},     {GameMode::hardest, 0},
         {GameMode::easter, 0},       {static_cast<GameMode>(42), 0}};
     for (const auto& [mode, count] : counts) {
         EXPECT_EQ(Controller::GetTotalLevel(mode), count) << ToString(mode);

@@ -20,8 +20,9 @@ uint64_t PlayOnce() {
     LevelMap& map = f.Start(GameMode::MoveTheBox, 1);
     f.Run(0.3);
     PolygonSlicer slicer(f.game.scene());
-    const auto cuts = slicer.CutAll({-2.3f, 6.0f}, {-1.8f, -2.0f}, PolygonSlicer::LayerBit(1),
-                                    [&map](Node&) { map.MakeClone(); }, nullptr);
+    const auto cuts = slicer.CutAll(
+        {-2.3f, 6.0f}, {-1.8f, -2.0f}, PolygonSlicer::LayerBit(1), [&map](Node&) { map.MakeClone(); },
+        nullptr);
     EXPECT_EQ(cuts.size(), 1u);
     f.Run(3.0);
     uint64_t hash = 14695981039346656037ull;

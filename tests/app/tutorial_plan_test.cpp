@@ -30,39 +30,45 @@ TEST_P(Plans, DecideTutorialsAndTheAutomaticHint) {
     EXPECT_EQ(map.PlanTutorialAndHint(GetParam().loadedFromMenu), GetParam().expected);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     LevelMap, Plans,
-    testing::Values(
-        PlanCase{"NewLevelWithoutReasonShowsNothing", 1, [](LevelMap&) {}, {}},
-        PlanCase{"TutorialLevelOpensTheModeTutorialAndHint", 1, [](LevelMap& map) { map.isTutorial = true; },
-                 {GameMode::MoveTheBox, false, true}},
-        PlanCase{"SeenTutorialLevelOnlyShowsTheHint", 1,
-                 [](LevelMap& map) {
-                     map.isTutorial = true;
-                     PreferenceStore::Current()->SetInt("Tutorial_1_MoveTheBox", 1);
-                 },
-                 {std::nullopt, false, true}},
-        PlanCase{"LevelThirteenWithAChosenHintOpensTheNoCutTutorial", 13,
-                 [](LevelMap&) {
-                     PreferenceStore::Current()->SetInt("Tutorial_1_MoveTheBox", 1);
-                     PrefInfo::SetLevelSingleHint(13, GameMode::MoveTheBox, 0);
-                 },
-                 {std::nullopt, true, true}},
-        PlanCase{"StrugglingOnAnEarlyLevelOnceTheTutorialIsSeen", 5,
-                 [](LevelMap& map) {
-                     PreferenceStore::Current()->SetInt("Tutorial_1_MoveTheBox", 1);
-                     map.playCount = 6;
-                 },
-                 {}},
-        PlanCase{"StrugglingBeforeTheTutorialIsSeen", 5, [](LevelMap& map) { map.playCount = 6; },
-                 {GameMode::MoveTheBox, false, true}},
-        PlanCase{"AFinishedLevelShowsNothing", 1,
-                 [](LevelMap& map) {
-                     map.isTutorial = true;
-                     PrefInfo::SetLevelStats(1, GameMode::MoveTheBox, true, true, false, false);
-                 },
-                 {}}),
+    testing::Values(PlanCase{"NewLevelWithoutReasonShowsNothing", 1, [](LevelMap&) {}, {}},
+                    PlanCase{"TutorialLevelOpensTheModeTutorialAndHint",
+                             1,
+                             [](LevelMap& map) { map.isTutorial = true; },
+                             {GameMode::MoveTheBox, false, true}},
+                    PlanCase{"SeenTutorialLevelOnlyShowsTheHint",
+                             1,
+                             [](LevelMap& map) {
+                                 map.isTutorial = true;
+                                 PreferenceStore::Current()->SetInt("Tutorial_1_MoveTheBox", 1);
+                             },
+                             {std::nullopt, false, true}},
+                    PlanCase{"LevelThirteenWithAChosenHintOpensTheNoCutTutorial",
+                             13,
+                             [](LevelMap&) {
+                                 PreferenceStore::Current()->SetInt("Tutorial_1_MoveTheBox", 1);
+                                 PrefInfo::SetLevelSingleHint(13, GameMode::MoveTheBox, 0);
+                             },
+                             {std::nullopt, true, true}},
+                    PlanCase{"StrugglingOnAnEarlyLevelOnceTheTutorialIsSeen",
+                             5,
+                             [](LevelMap& map) {
+                                 PreferenceStore::Current()->SetInt("Tutorial_1_MoveTheBox", 1);
+                                 map.playCount = 6;
+                             },
+                             {}},
+                    PlanCase{"StrugglingBeforeTheTutorialIsSeen",
+                             5,
+                             [](LevelMap& map) { map.playCount = 6; },
+                             {GameMode::MoveTheBox, false, true}},
+                    PlanCase{"AFinishedLevelShowsNothing",
+                             1,
+                             [](LevelMap& map) {
+                                 map.isTutorial = true;
+                                 PrefInfo::SetLevelStats(1, GameMode::MoveTheBox, true, true, false, false);
+                             },
+                             {}}),
     [](const testing::TestParamInfo<PlanCase>& info) { return info.param.name; });
 
 TEST(LevelMap, TutorialsOpenOnceAndTheDeveloperSwitchForcesTheHint) {

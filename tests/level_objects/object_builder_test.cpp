@@ -43,7 +43,8 @@ TEST(ObjectBuilderHandler, BuildsBlocksFromRecords) {
     EXPECT_EQ(box->GetComponent<Block>()->type, BlockType::Red);
     EXPECT_FALSE(box->GetComponent<Block>()->isCutable);
     EXPECT_FLOAT_EQ(box->GetComponent<Rigidbody2D>()->mass(), 5.5f);
-    EXPECT_EQ(box->GetComponent<PolygonCollider2D>()->points().size(), 3u) << "the plain builder keeps the shape";
+    EXPECT_EQ(box->GetComponent<PolygonCollider2D>()->points().size(), 3u)
+        << "the plain builder keeps the shape";
 
     data.objectTemplate = &b.Template<BlockPolygonObjectBuilder>("Polygon");
     Node* polygon = ObjectBuilderHandler::GetObject(data);

@@ -16,7 +16,7 @@ using Stats = std::array<bool, 4>;
 using Value = PreferenceStore::Value;
 
 class PrefInfoTest : public ::testing::Test {
-  protected:
+protected:
     PrefInfoTest() { log.Capture(); }
     ~PrefInfoTest() override {
         Controller::TEST_MODE = false;

@@ -45,7 +45,9 @@ public:
         void Active(Vec2 position, float strength) override {
             owner->shown.push_back({type, position, {}, strength});
         }
-        void Active(Vec2 position, Color color) override { owner->shown.push_back({type, position, color, 0.0f}); }
+        void Active(Vec2 position, Color color) override {
+            owner->shown.push_back({type, position, color, 0.0f});
+        }
     };
 
     EffectAbstract* GetEffect(EffectType type) override {

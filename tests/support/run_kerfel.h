@@ -17,7 +17,8 @@ struct KerfelRun {
 
 // Runs the built `kerfel` program through the shell with `arguments`, `environment` (assignments such as
 // "KERFEL_DATA_DIR='…'") put before it; standard error goes through a file in `dir`.
-inline KerfelRun RunKerfel(const std::string& arguments, const TempDir& dir, const std::string& environment = "") {
+inline KerfelRun RunKerfel(const std::string& arguments, const TempDir& dir,
+                           const std::string& environment = "") {
     const std::string errFile = dir.File("stderr.txt");
     const std::string command = environment + " '" KERFEL_BINARY "' " + arguments + " 2>'" + errFile + "'";
     FILE* pipe = popen(command.c_str(), "r");

@@ -11,7 +11,7 @@
 
 // A fresh folder under the system's temporary folder, removed with everything in it when the test ends.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "kerfel-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -37,6 +37,6 @@ class TempDir {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };

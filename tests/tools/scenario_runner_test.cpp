@@ -12,7 +12,8 @@ struct Scenario {
     KerfelRun Run(const std::string& script, const std::string& extra = "") {
         const std::string file = dir.File("script.txt");
         TempDir::Write(file, script);
-        return RunKerfel("--headless --profile '" + profile + "' --seed 4 --script '" + file + "'" + extra, dir);
+        return RunKerfel("--headless --profile '" + profile + "' --seed 4 --script '" + file + "'" + extra,
+                         dir);
     }
 };
 
@@ -36,7 +37,8 @@ expect level 2
 )");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "3\n");
-    EXPECT_EQ(RunKerfel("profile get --profile '" + s.profile + "' TotalUnlockedLevel_MoveTheBox", s.dir).out, "2\n")
+    EXPECT_EQ(RunKerfel("profile get --profile '" + s.profile + "' TotalUnlockedLevel_MoveTheBox", s.dir).out,
+              "2\n")
         << "the profile is saved when the script ends";
 }
 
@@ -44,7 +46,8 @@ TEST(ScenarioRunner, AFailedExpectationOrABadLineStopsWithItsLine) {
     Scenario s;
     const KerfelRun failed = s.Run("expect level 1\nexpect level 7\nexpect level 1\n");
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_NE(failed.err.find("line 2: expected level to be 7, but it is 1"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("line 2: expected level to be 7, but it is 1"), std::string::npos)
+        << failed.err;
 
     const KerfelRun bad = s.Run("wait 1\nfly away\n");
     EXPECT_EQ(bad.exitCode, 1);

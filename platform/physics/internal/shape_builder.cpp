@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/slicer/polygon.h"
 #include "platform/physics/internal/box2d_math.h"
+#include "platform/slicer/polygon.h"
 
 namespace {
 
@@ -91,8 +91,8 @@ bool ShapeBuilder::MakePolygon(const Path2& outline, float extraRadius, b2Polygo
     }
     const Polygon cleaned = Polygon(outline).Cleaned(WELD_DISTANCE, WELD_DISTANCE);
     const Path2& points = cleaned.points();
-    if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices) || !cleaned.IsConvex() ||
-        !AllApart(points, WELD_DISTANCE) || cleaned.Width() < MIN_THICKNESS) {
+    if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices) ||
+        !cleaned.IsConvex() || !AllApart(points, WELD_DISTANCE) || cleaned.Width() < MIN_THICKNESS) {
         return false;
     }
     b2Vec2 vertices[b2_maxPolygonVertices];

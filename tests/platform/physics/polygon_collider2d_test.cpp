@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/slicer/convex_decomposition.h"
 #include "platform/physics/edge_collider2d.h"
+#include "platform/slicer/convex_decomposition.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace {
@@ -95,7 +95,8 @@ TEST(PolygonCollider2D, KeepsItsOutlinesAsGiven) {
               static_cast<int>(ConvexDecomposition().Decompose(Polygon(U_SHAPE)).size()) + 1);
 
     polygon.SetPathCount(1);
-    EXPECT_EQ(polygon.shapeCount(), static_cast<int>(ConvexDecomposition().Decompose(Polygon(U_SHAPE)).size()));
+    EXPECT_EQ(polygon.shapeCount(),
+              static_cast<int>(ConvexDecomposition().Decompose(Polygon(U_SHAPE)).size()));
 }
 
 TEST(EdgeCollider2D, AFloorOfSegmentsCarriesABall) {

@@ -106,7 +106,8 @@ TEST(Node, TypedComponentQueriesRespectActivity) {
     Journal journal;
     auto& hidden = level.star.AddComponent<LifecycleProbe>(journal, "Star");
     EXPECT_EQ(level.root.GetComponentInChildren<LifecycleProbe>(), &level.probe);
-    EXPECT_EQ(level.root.GetComponentsInChildren<LifecycleProbe>().size(), 1u) << "the inactive star is skipped";
+    EXPECT_EQ(level.root.GetComponentsInChildren<LifecycleProbe>().size(), 1u)
+        << "the inactive star is skipped";
     EXPECT_EQ(level.root.GetComponentsInChildren<LifecycleProbe>(true).size(), 2u);
     EXPECT_EQ(level.star.GetComponentInParent<LifecycleProbe>(), &hidden);
 }

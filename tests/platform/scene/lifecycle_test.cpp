@@ -41,102 +41,101 @@ TEST_P(Activation, CallsTheRightHooksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lifecycle, Activation,
-    testing::Values(
-        ActivationCase{"DeactivateParentDisablesSubtree", [](Family& f) { f.parent.SetActive(false); },
-                       "P.OnDisable C.OnDisable"},
-        ActivationCase{"ReactivateParentEnablesWithoutAwake",
-                       [](Family& f) {
-                           f.parent.SetActive(false);
-                           f.journal.Take();
-                           f.parent.SetActive(true);
-                       },
-                       "P.OnEnable C.OnEnable"},
-        ActivationCase{"InactiveChildStaysOutOfParentSwitches",
-                       [](Family& f) {
-                           f.child.SetActive(false);
-                           f.parent.SetActive(false);
-                           f.parent.SetActive(true);
-                       },
-                       "C.OnDisable P.OnDisable P.OnEnable"},
-        ActivationCase{"ChildReturnsWhenActivatedAgain",
-                       [](Family& f) {
-                           f.child.SetActive(false);
-                           f.child.SetActive(true);
-                       },
-                       "C.OnDisable C.OnEnable"},
-        ActivationCase{"DisabledComponentMissesActivation",
-                       [](Family& f) {
-                           f.childProbe.SetEnabled(false);
-                           f.parent.SetActive(false);
-                           f.childProbe.SetEnabled(true);
-                           f.parent.SetActive(true);
-                       },
-                       "C.OnDisable P.OnDisable P.OnEnable C.OnEnable"},
-        ActivationCase{"SettingTheSameStateTwiceDoesNothing",
-                       [](Family& f) {
-                           f.parent.SetActive(true);
-                           f.childProbe.SetEnabled(true);
-                       },
-                       ""},
-        ActivationCase{"ComponentOnInactiveNodeWakesOnFirstActivation",
-                       [](Family& f) {
-                           Node& idle = f.scene.CreateNode("X");
-                           idle.SetActive(false);
-                           idle.AddComponent<LifecycleProbe>(f.journal, "X");
-                           f.journal.events.push_back("|");
-                           idle.SetActive(true);
-                       },
-                       "| X.Awake X.OnEnable"},
-        ActivationCase{"DisabledComponentStillAwakes",
-                       [](Family& f) {
-                           Node& idle = f.scene.CreateNode("X");
-                           idle.SetActive(false);
-                           idle.AddComponent<LifecycleProbe>(f.journal, "X").SetEnabled(false);
-                           idle.SetActive(true);
-                       },
-                       "X.Awake"},
-        ActivationCase{"CloneOfInactiveSubtreeWakesWhenActivated",
-                       [](Family& f) {
-                           f.parent.SetActive(false);
-                           f.journal.Take();
-                           Node& copy = f.scene.Instantiate(f.parent);
-                           f.journal.events.push_back("|");
-                           copy.SetActive(true);
-                       },
-                       "| P.Awake P.OnEnable C.Awake C.OnEnable"},
-        ActivationCase{"CloneOfActiveSubtreeWakesAtOnce",
-                       [](Family& f) { f.scene.Instantiate(f.parent); },
-                       "P.Awake P.OnEnable C.Awake C.OnEnable"},
-        ActivationCase{"DestroyIsDeferredToTheFlush",
-                       [](Family& f) {
-                           f.scene.Destroy(f.parent);
-                           f.journal.events.push_back("|");
-                           f.scene.FlushDestroys();
-                       },
-                       "| P.OnDisable C.OnDisable P.OnDestroy C.OnDestroy"},
-        ActivationCase{"NeverActiveComponentGetsNoDestroyHook",
-                       [](Family& f) {
-                           Node& idle = f.scene.CreateNode("X");
-                           idle.SetActive(false);
-                           idle.AddComponent<LifecycleProbe>(f.journal, "X");
-                           f.scene.Destroy(idle);
-                           f.scene.FlushDestroys();
-                       },
-                       ""},
-        ActivationCase{"DestroyingOneComponentLeavesTheNode",
-                       [](Family& f) {
-                           f.scene.Destroy(f.childProbe);
-                           f.scene.FlushDestroys();
-                           f.parent.SetActive(false);
-                       },
-                       "C.OnDisable C.OnDestroy P.OnDisable"},
-        ActivationCase{"ReparentingUnderInactiveNodeDisables",
-                       [](Family& f) {
-                           Node& idle = f.scene.CreateNode("X");
-                           idle.SetActive(false);
-                           f.child.SetParent(&idle);
-                       },
-                       "C.OnDisable"}),
+    testing::Values(ActivationCase{"DeactivateParentDisablesSubtree",
+                                   [](Family& f) { f.parent.SetActive(false); }, "P.OnDisable C.OnDisable"},
+                    ActivationCase{"ReactivateParentEnablesWithoutAwake",
+                                   [](Family& f) {
+                                       f.parent.SetActive(false);
+                                       f.journal.Take();
+                                       f.parent.SetActive(true);
+                                   },
+                                   "P.OnEnable C.OnEnable"},
+                    ActivationCase{"InactiveChildStaysOutOfParentSwitches",
+                                   [](Family& f) {
+                                       f.child.SetActive(false);
+                                       f.parent.SetActive(false);
+                                       f.parent.SetActive(true);
+                                   },
+                                   "C.OnDisable P.OnDisable P.OnEnable"},
+                    ActivationCase{"ChildReturnsWhenActivatedAgain",
+                                   [](Family& f) {
+                                       f.child.SetActive(false);
+                                       f.child.SetActive(true);
+                                   },
+                                   "C.OnDisable C.OnEnable"},
+                    ActivationCase{"DisabledComponentMissesActivation",
+                                   [](Family& f) {
+                                       f.childProbe.SetEnabled(false);
+                                       f.parent.SetActive(false);
+                                       f.childProbe.SetEnabled(true);
+                                       f.parent.SetActive(true);
+                                   },
+                                   "C.OnDisable P.OnDisable P.OnEnable C.OnEnable"},
+                    ActivationCase{"SettingTheSameStateTwiceDoesNothing",
+                                   [](Family& f) {
+                                       f.parent.SetActive(true);
+                                       f.childProbe.SetEnabled(true);
+                                   },
+                                   ""},
+                    ActivationCase{"ComponentOnInactiveNodeWakesOnFirstActivation",
+                                   [](Family& f) {
+                                       Node& idle = f.scene.CreateNode("X");
+                                       idle.SetActive(false);
+                                       idle.AddComponent<LifecycleProbe>(f.journal, "X");
+                                       f.journal.events.push_back("|");
+                                       idle.SetActive(true);
+                                   },
+                                   "| X.Awake X.OnEnable"},
+                    ActivationCase{"DisabledComponentStillAwakes",
+                                   [](Family& f) {
+                                       Node& idle = f.scene.CreateNode("X");
+                                       idle.SetActive(false);
+                                       idle.AddComponent<LifecycleProbe>(f.journal, "X").SetEnabled(false);
+                                       idle.SetActive(true);
+                                   },
+                                   "X.Awake"},
+                    ActivationCase{"CloneOfInactiveSubtreeWakesWhenActivated",
+                                   [](Family& f) {
+                                       f.parent.SetActive(false);
+                                       f.journal.Take();
+                                       Node& copy = f.scene.Instantiate(f.parent);
+                                       f.journal.events.push_back("|");
+                                       copy.SetActive(true);
+                                   },
+                                   "| P.Awake P.OnEnable C.Awake C.OnEnable"},
+                    ActivationCase{"CloneOfActiveSubtreeWakesAtOnce",
+                                   [](Family& f) { f.scene.Instantiate(f.parent); },
+                                   "P.Awake P.OnEnable C.Awake C.OnEnable"},
+                    ActivationCase{"DestroyIsDeferredToTheFlush",
+                                   [](Family& f) {
+                                       f.scene.Destroy(f.parent);
+                                       f.journal.events.push_back("|");
+                                       f.scene.FlushDestroys();
+                                   },
+                                   "| P.OnDisable C.OnDisable P.OnDestroy C.OnDestroy"},
+                    ActivationCase{"NeverActiveComponentGetsNoDestroyHook",
+                                   [](Family& f) {
+                                       Node& idle = f.scene.CreateNode("X");
+                                       idle.SetActive(false);
+                                       idle.AddComponent<LifecycleProbe>(f.journal, "X");
+                                       f.scene.Destroy(idle);
+                                       f.scene.FlushDestroys();
+                                   },
+                                   ""},
+                    ActivationCase{"DestroyingOneComponentLeavesTheNode",
+                                   [](Family& f) {
+                                       f.scene.Destroy(f.childProbe);
+                                       f.scene.FlushDestroys();
+                                       f.parent.SetActive(false);
+                                   },
+                                   "C.OnDisable C.OnDestroy P.OnDisable"},
+                    ActivationCase{"ReparentingUnderInactiveNodeDisables",
+                                   [](Family& f) {
+                                       Node& idle = f.scene.CreateNode("X");
+                                       idle.SetActive(false);
+                                       f.child.SetParent(&idle);
+                                   },
+                                   "C.OnDisable"}),
     [](const testing::TestParamInfo<ActivationCase>& info) { return info.param.name; });
 
 TEST(Lifecycle, StartRunsOnceBeforeTheFirstUpdate) {

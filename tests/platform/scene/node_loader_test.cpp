@@ -111,7 +111,8 @@ TEST(NodeLoader, PrefabInstancesOverrideAndExtendThePrefab) {
     EXPECT_EQ(first.tag, "StarBox");
     EXPECT_EQ(first.transform().localPosition(), (Vec2{3.0f, 4.0f}));
     EXPECT_EQ(first.GetComponent<TestShape>()->size, (Vec2{5.0f, 5.0f}));
-    EXPECT_EQ(first.GetComponent<TestShape>()->kind, Kind::Striped) << "fields not overridden keep the prefab's";
+    EXPECT_EQ(first.GetComponent<TestShape>()->kind, Kind::Striped)
+        << "fields not overridden keep the prefab's";
     EXPECT_NE(first.GetComponent<LifecycleProbe>(), nullptr);
     EXPECT_EQ(first.GetComponents<TestShape>().size(), 1u);
     EXPECT_NE(first.FindChild("Lid"), nullptr);
@@ -145,33 +146,40 @@ TEST_P(NodeLoaderErrors, NameFileNodeAndField) {
 INSTANTIATE_TEST_SUITE_P(
     NodeLoader, NodeLoaderErrors,
     testing::Values(
-        BadFile{"UnknownComponent", R"({"name": "L", "children": [{"name": "B", "components": [{"component": "Nope"}]}]})",
+        BadFile{"UnknownComponent",
+                R"({"name": "L", "children": [{"name": "B", "components": [{"component": "Nope"}]}]})",
                 "test.json: L/B: Nope: unknown component"},
         BadFile{"WrongType", R"({"name": "L", "components": [{"component": "TestShape", "size": "big"}]})",
                 "test.json: L: TestShape.size: expected [x, y], got \"big\""},
         BadFile{"MissingRequired", R"({"name": "L", "components": [{"component": "TestShape"}]})",
                 "test.json: L: TestShape.size: missing required field"},
-        BadFile{"UnknownField", R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "sise": 1}]})",
+        BadFile{"UnknownField",
+                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "sise": 1}]})",
                 "test.json: L: TestShape.sise: unknown field"},
-        BadFile{"UnknownEnumName",
-                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "kind": "Wavy"}]})",
-                "TestShape.kind: unknown value \"Wavy\" (known: Plain, Striped, Dotted)"},
-        BadFile{"InvalidValue",
-                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "outline": [[0, 0]]}]})",
-                "test.json: L: TestShape.outline: needs at least 3 points"},
-        BadFile{"DanglingReference",
-                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "probe": {"ref": "Gone"}}]})",
-                "test.json: L: TestShape.probe: no node at \"Gone\""},
-        BadFile{"ReferenceOfTheWrongKind",
-                R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "probe": {"ref": "."}}]})",
-                "has nothing of the referenced kind"},
+        BadFile{
+            "UnknownEnumName",
+            R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "kind": "Wavy"}]})",
+            "TestShape.kind: unknown value \"Wavy\" (known: Plain, Striped, Dotted)"},
+        BadFile{
+            "InvalidValue",
+            R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "outline": [[0, 0]]}]})",
+            "test.json: L: TestShape.outline: needs at least 3 points"},
+        BadFile{
+            "DanglingReference",
+            R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "probe": {"ref": "Gone"}}]})",
+            "test.json: L: TestShape.probe: no node at \"Gone\""},
+        BadFile{
+            "ReferenceOfTheWrongKind",
+            R"({"name": "L", "components": [{"component": "TestShape", "size": [1, 1], "probe": {"ref": "."}}]})",
+            "has nothing of the referenced kind"},
         BadFile{"UnknownNodeKey", R"({"name": "L", "children": [{"name": "B", "colour": 1}]})",
                 "test.json: L/B: colour: unknown node key"},
         BadFile{"UnknownPrefab", R"({"name": "L", "children": [{"prefab": "Ghost"}]})",
                 "no prefab named \"Ghost\""},
         BadFile{"PrefabOutsideTheFolder", R"({"name": "L", "children": [{"prefab": "../Box"}]})",
                 "no prefab named \"../Box\""},
-        BadFile{"PrefabIncludingItself", R"({"name": "L", "children": [{"prefab": "Loop"}]})", "nested too deeply"},
+        BadFile{"PrefabIncludingItself", R"({"name": "L", "children": [{"prefab": "Loop"}]})",
+                "nested too deeply"},
         BadFile{"TopIsNotANode", R"([1, 2])", "test.json: expected a node object"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 

@@ -84,16 +84,15 @@ TEST_P(Cuts, MakeTheRightPieces) {
     EXPECT_EQ(body.activeSelf(), GetParam().pieces == 0) << "a cut body is switched off, an uncut one stays";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PolygonSlicer, Cuts,
-    testing::Values(CutCase{"BoxThroughTheMiddle", {}, {-5, 0.2f}, {5, -0.3f}, 2},
-                    CutCase{"ThroughAVertex", {}, {-3, -3}, {3, 3}, 2},
-                    CutCase{"AlongAnEdge", {}, {-5, 1}, {5, 1}, 0},
-                    CutCase{"GrazingACorner", {}, {0, 3}, {3, 0}, 0},
-                    CutCase{"EndingInside", {}, {-5, 0}, {0, 0}, 0},
-                    CutCase{"MissingIt", {}, {-5, 5}, {5, 5}, 0},
-                    CutCase{"UShapeAcrossBothArms", U_SHAPE, {-5, 2}, {5, 2}, 2 + 1}),
-    [](const testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(PolygonSlicer, Cuts,
+                         testing::Values(CutCase{"BoxThroughTheMiddle", {}, {-5, 0.2f}, {5, -0.3f}, 2},
+                                         CutCase{"ThroughAVertex", {}, {-3, -3}, {3, 3}, 2},
+                                         CutCase{"AlongAnEdge", {}, {-5, 1}, {5, 1}, 0},
+                                         CutCase{"GrazingACorner", {}, {0, 3}, {3, 0}, 0},
+                                         CutCase{"EndingInside", {}, {-5, 0}, {0, 0}, 0},
+                                         CutCase{"MissingIt", {}, {-5, 5}, {5, 5}, 0},
+                                         CutCase{"UShapeAcrossBothArms", U_SHAPE, {-5, 2}, {5, 2}, 2 + 1}),
+                         [](const testing::TestParamInfo<CutCase>& info) { return info.param.name; });
 
 TEST(PolygonSlicer, PiecesCarryTheBodysComponentsSettingsAndMotion) {
     Slicing s;

@@ -19,7 +19,7 @@ namespace {
 using Entries = std::vector<std::pair<std::string, PreferenceStore::Value>>;
 
 class PreferenceStoreTest : public ::testing::Test {
-  protected:
+protected:
     PreferenceStoreTest() { log.Capture(); }
 
     std::unique_ptr<PreferenceStore> Open() { return PreferenceStore::OpenProfile(path, log); }
@@ -42,7 +42,7 @@ class PreferenceStoreTest : public ::testing::Test {
 
 // A file size limit makes every write to the disk fail, as a full disk does; it binds root as well.
 class FullDisk {
-  public:
+public:
     FullDisk() {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = signal(SIGXFSZ, SIG_IGN);
@@ -55,7 +55,7 @@ class FullDisk {
         signal(SIGXFSZ, previousHandler_);
     }
 
-  private:
+private:
     rlimit saved_{};
     sighandler_t previousHandler_ = nullptr;
 };
