@@ -1,6 +1,9 @@
 #include "app/game_components.h"
 
 #include "app/data_loader.h"
+#include "app/loading_transition.h"
+#include "app/menu_transition.h"
+#include "app/title_openning.h"
 #include "app/level_map_mode1.h"
 #include "app/level_map_mode2.h"
 #include "app/level_map_mode3.h"
@@ -28,6 +31,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<SliceableBody>("SliceableBody");
     registry.Register<OutlineRenderer>("OutlineRenderer");
     registry.Register<DataLoader>("DataLoader");
+    registry.Register<TitleOpenning>("TitleOpenning");
+    registry.Register<LoadingTransition>("LoadingTransition");
+    registry.Register<MenuTransition>("MenuTransition");
     registry.Register<LevelMap_Mode1>("LevelMap_Mode1");
     registry.Register<LevelMap_Mode2>("LevelMap_Mode2");
     registry.Register<LevelMap_Mode3>("LevelMap_Mode3");

@@ -1,0 +1,15 @@
+#include "app/title_openning.h"
+
+#include "audio_fx/sound_manager.h"
+#include "platform/scene/node.h"
+
+void TitleOpenning::BlinkSFX() {
+    const Node* view = scrollView.Get();
+    if (view == nullptr || view->transform().localPosition().y < BLINK_BELOW) {
+        SoundManager::Play(SFX::blink, 0.1f);
+    }
+}
+
+void TitleOpenning::CutSFX() {
+    SoundManager::Play(SFX::slice, 0.9f);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+
+class Node;
+
+// Sounds the title animation asks for at its keyed frames.
+class TitleOpenning : public ComponentBase<TitleOpenning> {
+public:
+    // The blink is heard only while the title's scroll view is below this height (or when there is none).
+    static constexpr float BLINK_BELOW = 317.0f;
+
+    Ref<Node> scrollView;
+
+    void Reflect(FieldVisitor& visitor) override { visitor.Field("scrollView", scrollView); }
+
+    void BlinkSFX();
+    void CutSFX();
+};
