@@ -1,12 +1,12 @@
 #include "app/price_data.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/data_folder.h"
+#include "platform/core/json_file.h"
 #include "platform/log/log.h"
 
 namespace {
@@ -22,16 +22,7 @@ int ReadPrice(const nlohmann::json& value, const std::string& where) {
 
 PriceData PriceData::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) {
-        throw std::runtime_error(name + ": cannot be read");
-    }
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(name + ": not valid JSON (" + error.what() + ")");
-    }
+    const nlohmann::json json = ReadJsonFile(file);
     PriceData table;
     table.defaultPrice = ReadPrice(json.value("default", nlohmann::json()), name + ": default");
     if (!json.contains("chapters") || !json["chapters"].is_object()) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "level_objects/block_type.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/json_file.h"
 #include "platform/log/log.h"
 
 namespace {
@@ -51,16 +51,7 @@ ThemeTable NeutralTable() {
 
 ThemeTable ThemeTable::Load(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::ifstream in(file);
-    if (!in) {
-        throw std::runtime_error(name + ": cannot be read");
-    }
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(name + ": not valid JSON (" + error.what() + ")");
-    }
+    const nlohmann::json json = ReadJsonFile(file);
     ThemeTable table;
     ReadColors(
         json, "blockColors", table.blockColors, [](size_t i) { return BLOCK_TYPE_NAMES[i + 1]; }, name);

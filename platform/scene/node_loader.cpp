@@ -1,9 +1,8 @@
 #include "platform/scene/node_loader.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/core/json_file.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/scene.h"
 
@@ -13,31 +12,18 @@ namespace {
 
 // Deep enough for any sensible level, shallow enough to stop a prefab that includes itself.
 constexpr int MAX_DEPTH = 64;
-constexpr int MAX_JSON_DEPTH = 256;
 
 const std::set<std::string> NODE_KEYS = {"name",     "tag",   "layer",      "active",   "position",
                                          "rotation", "scale", "components", "children", "prefab"};
 // "component" names the type, so a component may have a field called "type".
 const std::set<std::string> COMPONENT_KEYS = {"component", "enabled"};
 
-json ReadJsonFile(const std::filesystem::path& file, const std::string& source) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw LoadError(source + ": cannot be read");
-    }
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    // A file nested deeper than any level could need is refused while it is read, before anything walks it.
-    const json::parser_callback_t depthLimit = [&source](int depth, json::parse_event_t, json&) {
-        if (depth > MAX_JSON_DEPTH) {
-            throw LoadError(source + ": nested more than " + std::to_string(MAX_JSON_DEPTH) + " deep");
-        }
-        return true;
-    };
+// The file as JSON, its problems reported as a LoadError like every other problem of a node file.
+json ReadNodeFile(const std::filesystem::path& file) {
     try {
-        return json::parse(bytes.str(), depthLimit);
-    } catch (const json::exception& error) {
-        throw LoadError(source + ": not valid JSON (" + error.what() + ")");
+        return ReadJsonFile(file);
+    } catch (const std::runtime_error& error) {
+        throw LoadError(error.what());
     }
 }
 
@@ -55,7 +41,7 @@ NodeLoader::NodeLoader(Scene& scene, const ComponentRegistry& registry, std::fil
 
 Node& NodeLoader::LoadFile(const std::filesystem::path& file, Node* parent, bool leaveOff) {
     const std::string source = file.string();
-    return Load(ReadJsonFile(file, source), source, parent, leaveOff);
+    return Load(ReadNodeFile(file), source, parent, leaveOff);
 }
 
 Node& NodeLoader::Load(const json& document, const std::string& source, Node* parent, bool leaveOff) {
@@ -223,7 +209,7 @@ const json& NodeLoader::Prefab(const std::string& name, const std::string& where
     if (!plainName || !std::filesystem::is_regular_file(file)) {
         throw LoadError(where + ": prefab: no prefab named \"" + name + "\"");
     }
-    return prefabs_.emplace(name, ReadJsonFile(file, file.string())).first->second;
+    return prefabs_.emplace(name, ReadNodeFile(file)).first->second;
 }
 
 void NodeLoader::ResolveRefs(Build& build, Node& root) {
