@@ -6,6 +6,7 @@
 #include "app/theme_table.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "level_objects/water_drag.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"
 #include "platform/scene/node.h"
@@ -15,22 +16,6 @@
 namespace {
 
 constexpr float GRAVITY = 9.81f;
-
-struct WaterBehaviour {
-    float drag;
-    float gravityScale;
-};
-
-WaterBehaviour InWater(BlockMaterial material) {
-    switch (material) {
-        case BlockMaterial::Metal:
-            return {4.0f, 1.0f};
-        case BlockMaterial::Wood:
-            return {3.0f, -1.0f};
-        default:
-            return {3.0f, 0.0f};
-    }
-}
 
 bool MakesImpacts(const std::string& tag) {
     return tag == "Ground" || tag == "Block" || tag == "StarBox";
@@ -161,17 +146,17 @@ void Block::OnTriggerExit2D(Collider2D& other) {
 
 void Block::Watered() {
     if (Rigidbody2D* body = rb2d.Get()) {
-        const WaterBehaviour water = InWater(material);
+        const WaterDrag water = WaterDrag::Of(material);
         body->SetDrag(water.drag);
-        body->SetAngularDrag(0.1f);
+        body->SetAngularDrag(WaterDrag::ANGULAR_DRAG);
         body->SetGravityScale(water.gravityScale);
     }
 }
 
 void Block::ExitWater() {
     if (Rigidbody2D* body = rb2d.Get()) {
-        body->SetDrag(0.0f);
-        body->SetAngularDrag(0.05f);
+        body->SetDrag(WaterDrag::DRY_DRAG);
+        body->SetAngularDrag(WaterDrag::DRY_ANGULAR_DRAG);
     }
 }
 
