@@ -26,6 +26,7 @@
 #include "app/tutorial_panel.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "level_objects/swipe_slicer.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
@@ -134,6 +135,10 @@ void GameController::SetUp(LevelDataPtr levelData) {
 }
 
 void GameController::ActOn(const TutorialPlan& plan) {
+    LevelMap* map = SelectedLevelMap();
+    if (map == nullptr) {
+        return;
+    }
     if (TutorialPanel::Instance != nullptr) {
         if (plan.modeTutorial) {
             TutorialPanel::Instance->Show(*plan.modeTutorial);
@@ -142,8 +147,16 @@ void GameController::ActOn(const TutorialPlan& plan) {
             TutorialPanel::Instance->ShowNoCutBlock();
         }
     }
+    // A tutorial page closes on the level's first cut.
+    if ((plan.modeTutorial || plan.noCutBlockTutorial) && SwipeSlicer::Instance != nullptr) {
+        SwipeSlicer::Instance->AddEvent([levelMap = Ref<LevelMap>(map)] {
+            if (levelMap) {
+                levelMap->OnFirstSlice();
+            }
+        });
+    }
     if (plan.showHint) {
-        HintManager::Hint();
+        map->StartHintDisplay();
     }
 }
 

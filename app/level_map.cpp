@@ -6,6 +6,8 @@
 #include "app/controller.h"
 #include "app/i_on_level_finished.h"
 #include "app/theme_table.h"
+#include "app/tutorial_panel.h"
+#include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
 #include "level_objects/block.h"
 #include "level_objects/collector.h"
@@ -149,6 +151,12 @@ void LevelMap::InitHint() {
     hint->SetUp(levelData);
     hintNode->SetActive(true);
     hint->isTutorial = isTutorial;
+    if (isTutorial && levelData != nullptr && Controller::Instance != nullptr) {
+        std::vector<int>& seen = Controller::Instance->tutorialLevelList;
+        if (std::find(seen.begin(), seen.end(), levelData->level) == seen.end()) {
+            seen.push_back(levelData->level);
+        }
+    }
 }
 
 void LevelMap::Attach() {
@@ -392,6 +400,29 @@ bool LevelMap::ShowHint() {
         return false;
     }
     return hint->ShowNext();
+}
+
+void LevelMap::StartHintDisplay() {
+    StartRoutine(HintDisplay());
+}
+
+Routine LevelMap::HintDisplay() {
+    // Switching the map off ends this wait, so a hint never shows over a level that has gone.
+    co_await Wait::seconds(0.5f);
+    if (isTutorial && levelData != nullptr) {
+        PrefInfo::SetLevelSingleHint(levelData->level, levelData->mode, 0);
+    }
+    Log::Current().Info("SHOW HINT");
+    ShowHint();
+}
+
+void LevelMap::OnFirstSlice() {
+    Log::Current().Info("FIRST");
+    EffectManager::Fireworks();
+    if (TutorialPanel::Instance != nullptr) {
+        TutorialPanel::Instance->MarkDone();
+    }
+    SoundManager::Play(SFX::clap, 0.8f);
 }
 
 void LevelMap::StarSoundFX() {

@@ -90,6 +90,11 @@ public:
     // as shown. A start from the menu shows no hint unless a tutorial asks for one.
     TutorialPlan PlanTutorialAndHint(bool loadedFromMenu);
 
+    // Plays the next hint segment by itself half a second from now, while the map is shown.
+    void StartHintDisplay();
+    // The first cut of a level that opened a tutorial page.
+    void OnFirstSlice();
+
     void StarSoundFX();
     void BoxSoundFX(SFX sfx);
 
@@ -111,6 +116,7 @@ private:
     void ShowStaticLabels();
     void CopyMotionIntoSnapshot();
     Routine AppearancePause();
+    Routine HintDisplay();
     void EndAppearancePause();
     Routine PlayStarSoundLater();
 };

@@ -12,4 +12,6 @@ public:
         Active();
     }
     virtual void ShowNoCutBlock() { Active(); }
+    // The player made the cut the page asked for.
+    virtual void MarkDone() {}
 };

@@ -4,6 +4,7 @@
 #include "app/game_controller.h"
 #include "app/game_scene.h"
 #include "app/level_generator.h"
+#include "hints/hint.h"
 #include "level_objects/swipe_slicer.h"
 #include "platform/engine/game.h"
 #include "profile/pref_info.h"
@@ -31,6 +32,32 @@ TEST(GameScene, ANewPlayerLandsInTheFirstLevelAndAReturningOneInTheMenu) {
         returning.Step(FRAME);
     }
     EXPECT_FALSE(menuScene.flow->node().activeSelf()) << "three or more open levels: the menu";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameScene, TheFirstLevelTeachesByItsTutorialPageHintAndFirstCut) {
+    Game game(Game::Settings{.profilePath = "", .seed = 1, .captureLog = true});
+    GameScene scene = GameScene::Build(game);
+    for (int frame = 0; frame < 36; ++frame) {
+        game.Step(FRAME);
+    }
+    EXPECT_EQ(game.store().GetInt("Tutorial_1_MoveTheBox", 0), 1) << "the mode's first page was opened";
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Step(FRAME);
+    }
+    EXPECT_TRUE(game.log().Contains("SHOW HINT"));
+    EXPECT_EQ(PrefInfo::GetLevelSingleHint(1, GameMode::MoveTheBox), 0)
+        << "a tutorial's hint counts as chosen";
+
+    LevelMap* map = scene.flow->SelectedLevelMap();
+    ASSERT_NE(map, nullptr);
+    const auto [a, b] = map->hint->Solution().front();
+    ASSERT_TRUE(scene.swipe->Slice(a, b));
+    EXPECT_TRUE(game.log().Contains("FIRST"));
+    EXPECT_EQ(map->currentTotalSlice, 1);
 }
 
 }  // namespace
