@@ -435,3 +435,10 @@ void LevelMap::BoxSoundFX(SFX sfx) {
         SoundManager::Play(sfx, 0.55f);
     }
 }
+
+void LevelMap::PlayRescueSFX(SFX clip) {
+    if (!didPlayRescueSFX) {
+        didPlayRescueSFX = true;
+        SoundManager::Play(clip, 0.3f);
+    }
+}

@@ -97,6 +97,8 @@ public:
 
     void StarSoundFX();
     void BoxSoundFX(SFX sfx);
+    // A cage's rescue sound, at most once per set-up.
+    void PlayRescueSFX(SFX clip);
 
     // Stars for a win with `cuts` cuts against `par`: three at or under par, one less per extra cut, at least
     // one.

@@ -6,6 +6,7 @@
 #include "platform/slicer/outline_renderer.h"
 #include "platform/slicer/sliceable_body.h"
 #include "tests/app/level_fixture.h"
+#include "tests/support/recording_services.h"
 
 namespace {
 
@@ -168,6 +169,26 @@ TEST(LevelMap, LeavingDuringTheAppearancePauseRestartsTheClock) {
     ASSERT_EQ(f.game.clock().timeScale(), 0.0f);
     f.generator.Clean();
     EXPECT_EQ(f.game.clock().timeScale(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelMap, BoxAndRescueSoundsPlayOncePerSetUp) {
+    LevelFixture f;
+    auto& sounds = f.root.AddComponent<RecordingSoundManager>();
+    LevelMap& map = f.Start(GameMode::MoveTheBox, 1);
+    for (int i = 0; i < 3; ++i) {
+        map.BoxSoundFX(SFX::neonBuzz);
+        map.PlayRescueSFX(SFX::cageOpen);
+    }
+    EXPECT_EQ(sounds.Count(SFX::neonBuzz), 1);
+    EXPECT_EQ(sounds.Count(SFX::cageOpen), 1);
+    EXPECT_FLOAT_EQ(sounds.requests.back().volume, 0.3f);
+    f.Start(GameMode::MoveTheBox, 1);
+    map.PlayRescueSFX(SFX::cageOpen);
+    EXPECT_EQ(sounds.Count(SFX::cageOpen), 2) << "a retry hears it again";
 }
 
 }  // namespace
