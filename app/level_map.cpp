@@ -304,6 +304,8 @@ void LevelMap::MakeClone() {
         *snapshot = {};
     }
     currentTarget = GetCurrentTarget();
+    collectedAtSnapshot =
+        Collector::Instance != nullptr ? Collector::Instance->totalMass : std::map<BlockType, float>{};
     // Snapshots are made switched off, so nothing in them wakes up until a rewind shows them.
     cloneMap = &scene().InstantiateInactive(*content, &node());
     CopyMotionIntoSnapshot();
@@ -340,6 +342,9 @@ bool LevelMap::ReverseStep() {
     --currentTotalSlice;
     SetCurrentTarget(currentTarget);
     currentTarget = 0;
+    if (Collector::Instance != nullptr) {
+        Collector::Instance->totalMass = collectedAtSnapshot;
+    }
     SetRequirement();
     StartRoutine(AppearancePause());
     return true;

@@ -42,6 +42,8 @@ public:
     int32_t currentTotalSlice = 0;
     int32_t currentTarget = 0;
     std::map<BlockType, float> totalMass;
+    // What the collector had taken in when the snapshot was made, put back by a rewind.
+    std::map<BlockType, float> collectedAtSnapshot;
     int32_t totalEarnedStar = 0;
     int32_t playCount = 0;
     bool isInit = false;

@@ -3,6 +3,7 @@
 #include "app/level_map_mode3.h"
 #include "app/theme_table.h"
 #include "level_objects/block.h"
+#include "level_objects/collector.h"
 #include "platform/slicer/outline_renderer.h"
 #include "platform/slicer/sliceable_body.h"
 #include "tests/app/level_fixture.h"
@@ -189,6 +190,24 @@ TEST(LevelMap, BoxAndRescueSoundsPlayOncePerSetUp) {
     f.Start(GameMode::MoveTheBox, 1);
     map.PlayRescueSFX(SFX::cageOpen);
     EXPECT_EQ(sounds.Count(SFX::cageOpen), 2) << "a retry hears it again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelMap, RewindPutsBackWhatTheCollectorHadTakenIn) {
+    LevelFixture f;
+    auto& collector = f.root.AddComponent<Collector>();
+    LevelMap& map = f.Start(GameMode::MoveTheBox, 1);
+    f.Run(0.3);
+    collector.totalMass[BlockType::Red] = 80.0f;
+    map.DoSlice();
+    map.MakeClone();
+    collector.totalMass[BlockType::Red] = 190.0f;
+    ASSERT_TRUE(map.ReverseStep());
+    EXPECT_FLOAT_EQ(collector.totalMass[BlockType::Red], 80.0f)
+        << "otherwise the same cut after a rewind counts the fallen mass twice";
 }
 
 }  // namespace
