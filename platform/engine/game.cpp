@@ -8,17 +8,14 @@ std::unique_ptr<PreferenceStore> OpenStore(const std::string& path, Log& log) {
 }
 }  // namespace
 
-Game::Game(const Settings& settings)
-    : random_(settings.seed),
-      physics_(std::make_unique<PhysicsWorld>()),
-      store_(),
-      scene_(),
-      previous_(currentGame) {
+Game::Game(const Settings& settings) : random_(settings.seed), physics_(std::make_unique<PhysicsWorld>()) {
+    // The log captures before anything else can write to it.
     if (settings.captureLog) {
         log_.Capture(false);
     }
     store_ = OpenStore(settings.profilePath, log_);
     scene_ = std::make_unique<Scene>(clock_);
+    previous_ = currentGame;
     currentGame = this;
 }
 
