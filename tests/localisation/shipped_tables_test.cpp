@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game_mode.h"
+#include "localisation/language.h"
+#include "localisation/language_table.h"
+#include "platform/core/data_folder.h"
+#include "platform/core/json_file.h"
+
+namespace {
+
+using Texts = std::map<std::string, std::string>;  // lower-case key -> value
+
+Texts ReadShipped(std::string_view member) {
+    const auto file = DataFolder() / "lang" / (std::string(member) + "_Language_Data.json");
+    LanguageTable::Load(file);  // throws if the game could not use it
+    const nlohmann::json table = ReadJsonFile(file);
+    Texts texts;
+    for (const auto& item : table["items"]) {
+        const std::string key = LanguageTable::LowerCase(item["key"].get<std::string>());
+        EXPECT_TRUE(texts.emplace(key, item["value"].get<std::string>()).second)
+            << member << " has " << key << " twice";
+    }
+    return texts;
+}
+
+// What a translation must keep from the English text: format places, rich-text tags and line breaks.
+std::multiset<std::string> Markup(const std::string& text) {
+    static const std::regex markup(R"(\{\d+\}|<[^>]*>|-n-)");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), markup); it != std::sregex_iterator();
+         ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
+
+TEST(ShippedLanguageTables, EnglishHoldsEveryKeyTheGameLooksUp) {
+    const Texts english = ReadShipped("EN");
+    std::vector<std::string> keys = {"TitaniumGift_Text",
+                                     "available_Text",
+                                     "Dailychallenge2_Text",
+                                     "Daily_Finish_Level_Congrat",
+                                     "Daily_Finish_Level_Congrat2",
+                                     "Confirm_Unlock_Chapter_Text",
+                                     "PurchasePanel_YoullNeed_Text",
+                                     "GameUI_ModeName_Level",
+                                     "GameUI_ModeName_Daily",
+                                     "Warning_Text",
+                                     "NoHint_Text",
+                                     "level_Text",
+                                     "LEVEL_TEXT",
+                                     "Coin_Text",
+                                     "Cuts_text",
+                                     "medals_text",
+                                     "levels_text",
+                                     "Exit_PlayTime_Text",
+                                     "message_text",
+                                     "loggingin_text",
+                                     "NoData_Text",
+                                     "save_description_text",
+                                     "Congrat_Description_Text",
+                                     "somethingwrong_text",
+                                     "Restart_Text",
+                                     "BUYNOW_Text",
+                                     "LevelMenu_PlayLV_Text",
+                                     "LevelMenu_UnlockNow_Text",
+                                     "LevelMenu_Finished_Text",
+                                     "Chapter_Text",
+                                     "PurchasePanel_Description_Text2",
+                                     "Play_now_text",
+                                     "newmodeunlock_text2",
+                                     "SPIN_LETS_SPIN_TEXT",
+                                     "Spin_Another_Text",
+                                     "Spin_BackHome_Text",
+                                     "dailychallenge_levelunlock_text",
+                                     "pleasewait_text",
+                                     "DailyChallenge_Text",
+                                     "timeremain_text",
+                                     "DailyChallenge_Ticket_Fee",
+                                     "Notification_Text1",
+                                     "TodayChallengeAvaiable_Text",
+                                     "PlayItNow_Text",
+                                     "Gift_GetYourGiftNow_Text",
+                                     "GiftRemind_Info_Text",
+                                     "Shop_Set_Text",
+                                     "Shop_TryitNow_Text",
+                                     "TimeReminder_Text1",
+                                     "No_rewardedAd_text",
+                                     "Language_Change_Successfully2"};
+    for (int mode = 0; mode < GAME_MODE_COUNT; ++mode) {
+        keys.push_back("Mode_Name_" + std::string(ToString(static_cast<GameMode>(mode))));
+    }
+    for (int n = 0; n <= 3; ++n) {
+        keys.push_back("Result_Congrat" + std::to_string(n) + "_Text");
+        keys.push_back("Archivement_" + std::to_string(n));
+        keys.push_back("Archivement_" + std::to_string(n) + "_Description");
+    }
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(english.contains(LanguageTable::LowerCase(key))) << key;
+    }
+}
+
+TEST(ShippedLanguageTables, EveryTranslationHasEveryKeyAndKeepsItsMarkup) {
+    const Texts english = ReadShipped("EN");
+    for (int32_t value = 1; value < TOTAL_LANGUAGE; ++value) {
+        const std::string_view member = *LanguageName(value);
+        const Texts translated = ReadShipped(member);
+        size_t copied = 0;
+        for (const auto& [key, text] : english) {
+            const auto found = translated.find(key);
+            if (found == translated.end()) {
+                ADD_FAILURE() << member << " lacks " << key;
+                continue;
+            }
+            EXPECT_EQ(Markup(found->second), Markup(text)) << member << " " << key << ": " << found->second;
+            copied += found->second == text ? 1 : 0;
+        }
+        for (const auto& entry : translated) {
+            EXPECT_TRUE(english.contains(entry.first))
+                << member << " has " << entry.first << " unknown to English";
+        }
+        EXPECT_LT(copied, english.size() / 10) << member << " repeats too many English texts";
+    }
+}
+
+TEST(ShippedLanguageTables, ResultCongratulationsSplitIntoWholeAlternatives) {
+    // The result panel splits these at every "-", so a line-break mark would tear a word apart.
+    for (const std::string_view member : LANGUAGE_NAMES) {
+        const Texts texts = ReadShipped(member);
+        for (int stars = 0; stars <= 3; ++stars) {
+            const std::string text = texts.at("result_congrat" + std::to_string(stars) + "_text");
+            EXPECT_EQ(text.find("-n-"), std::string::npos) << member << ": " << text;
+            EXPECT_EQ(text.find("--"), std::string::npos) << member << ": " << text;
+            EXPECT_NE(text.front(), '-');
+            EXPECT_NE(text.back(), '-');
+        }
+    }
+}
+
+}  // namespace
