@@ -205,7 +205,7 @@ const std::array RECIPES = {
                              .vibratoHz = 18,
                              .vibratoDepth = 0.08});
            })},
-    Recipe{"dust", Once([](Sequencer& s) { Whoosh(s, 0, 0.5f, 900, 300, 0.3f, 17); })},
+    Recipe{"dust", Once([](Sequencer& s) { Whoosh(s, 0, 0.5f, 900, 300, 0.8f, 17); })},
     Recipe{"win", Once([](Sequencer& s) {
                Arpeggio(s, 0, {72, 76, 79}, 0.12, W::Square, 0.14f);
                for (int note : {72, 76, 79, 84}) {
@@ -316,7 +316,7 @@ const std::array RECIPES = {
                Chime(s, 0.3, 79, 0.2f, 0.4f);
            })},
     Recipe{"blockDrop", Once([](Sequencer& s) { Thud(s, 0, 130, 0.6f, 45); })},
-    Recipe{"blockSlide", Once([](Sequencer& s) { Whoosh(s, 0, 0.45f, 500, 700, 0.35f, 46); })},
+    Recipe{"blockSlide", Once([](Sequencer& s) { Whoosh(s, 0, 0.45f, 500, 700, 0.9f, 46); })},
     Recipe{"message", Once([](Sequencer& s) {
                Chime(s, 0, 84, 0.22f, 0.2f);
                Chime(s, 0.12, 91, 0.25f, 0.4f);
@@ -327,7 +327,7 @@ const std::array RECIPES = {
            })},
     Recipe{"spin", Once([](Sequencer& s) {
                for (int i = 0; i < 8; ++i) {
-                   Tick(s, i * 0.07 + i * i * 0.004, 4000, 0.015f, 0.4f, 48 + static_cast<uint32_t>(i));
+                   Tick(s, i * 0.07 + i * i * 0.004, 4000, 0.015f, 0.7f, 48 + static_cast<uint32_t>(i));
                }
            })},
     Recipe{"presentAppear", Once([](Sequencer& s) {
