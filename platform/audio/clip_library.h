@@ -10,7 +10,7 @@
 class ClipLibrary {
 public:
     static constexpr int COUNT = 80;
-    // Loops are normalised lower than effects: music sits under everything else.
+    // Loudest peak a rendered clip may reach; music is held lower so it sits under the effects.
     static constexpr float EFFECT_PEAK = 0.9f;
     static constexpr float MUSIC_PEAK = 0.6f;
 

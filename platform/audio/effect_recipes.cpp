@@ -263,7 +263,7 @@ const std::array RECIPES = {
                                .vibratoDepth = 0.03});
            })},
     Recipe{"halloweenTheme", Once([](Sequencer& s) {
-               // A spooky minor sting rather than a track: the halloween levels keep the menu music.
+               // Levels play without music, so the halloween sound is a spooky sting rather than a track.
                Arpeggio(s, 0, {57, 60, 63, 66, 69}, 0.18, W::Triangle, 0.25f);
                Chime(s, 0.9, 81, 0.2f, 1.2f);
            })},
