@@ -8,6 +8,7 @@
 #include "app/controller.h"
 #include "app/game_controller.h"
 #include "app/game_scene.h"
+#include "app/language_manager.h"
 #include "app/level_generator.h"
 #include "hints/hint.h"
 #include "level_objects/swipe_slicer.h"
