@@ -31,7 +31,6 @@
 #include "audio_fx/sound_manager.h"
 #include "platform/engine/game.h"
 #include "platform/log/log.h"
-#include "platform/store/preference_store.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -39,17 +38,6 @@ namespace {
 constexpr float CROWN_DELAY = 1.42f;
 constexpr float LEVEL_LOG_WAIT = 5.0f;
 constexpr int MINUTE_TICKS = 60;
-
-int StoredInt(const char* key, int defaultValue) {
-    const PreferenceStore* store = PreferenceStore::Current();
-    return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
-}
-
-void StoreInt(const char* key, int value) {
-    if (PreferenceStore* store = PreferenceStore::Current()) {
-        store->SetInt(key, value);
-    }
-}
 
 std::string Lower(std::string text) {
     for (char& c : text) {
@@ -99,7 +87,7 @@ Routine Controller::DelayedStart() {
     if (menuController) {
         menuController->Init();
     }
-    const int defaultMode = StoredInt("DefaultMode", 0);
+    const int defaultMode = PrefInfo::GetPreference("DefaultMode", 0);
     const bool knownMode = defaultMode >= 0 && defaultMode < TOTAL_MODE;
     if (knownMode && PrefInfo::GetTotalUnlockedLevel(static_cast<GameMode>(defaultMode)) >= 3) {
         PrepareMenu(false);
@@ -115,7 +103,7 @@ Routine Controller::DelayedStart() {
 // The highest open level of the default mode. A default mode without an open level (a mode link on a
 // fresh install) starts the highest open level of the first mode instead, which is always open.
 LevelDataPtr Controller::StartLevel() const {
-    const int defaultMode = StoredInt("DefaultMode", 0);
+    const int defaultMode = PrefInfo::GetPreference("DefaultMode", 0);
     if (defaultMode >= 0 && defaultMode < TOTAL_MODE) {
         const auto mode = static_cast<GameMode>(defaultMode);
         if (const int open = PrefInfo::GetTotalUnlockedLevel(mode); open > 0 && GetTotalLevel(mode) > 0) {
@@ -363,10 +351,10 @@ void Controller::OpenFirstLevel(GameMode mode) {
 }
 
 void Controller::CheckModeUnlock() {
-    if (StoredInt("CheckModeUnlock", 0) != 0) {
+    if (PrefInfo::GetPreference("CheckModeUnlock", 0) != 0) {
         return;
     }
-    StoreInt("CheckModeUnlock", 1);
+    PrefInfo::SetPreference("CheckModeUnlock", 1);
     for (int index = 0; index <= ToInt(GameMode::TimeLimit); ++index) {
         const auto mode = static_cast<GameMode>(index);
         if (PrefInfo::GetTotalUnlockedLevel(mode) > 0) {
@@ -386,19 +374,19 @@ void Controller::AppLinkCallback(const std::string& answer, const std::optional<
         Log::Current().Info("DEEP LINK: " + answer + "\n" + *url);
         const std::string address = Lower(*url);
         if (address.find("rescue") != std::string::npos) {
-            StoreInt("RescueFreeDemo", 1);
-            StoreInt("DefaultMode", ToInt(GameMode::HelpStickman));
+            PrefInfo::SetPreference("RescueFreeDemo", 1);
+            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::HelpStickman));
             OpenFirstLevel(GameMode::HelpStickman);
         } else if (address.find("kill") != std::string::npos) {
-            StoreInt("KillFreeDemo", 1);
-            StoreInt("DefaultMode", ToInt(GameMode::KillThemAll));
+            PrefInfo::SetPreference("KillFreeDemo", 1);
+            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::KillThemAll));
             OpenFirstLevel(GameMode::KillThemAll);
         } else if (address.find("move") != std::string::npos) {
-            StoreInt("DefaultMode", ToInt(GameMode::MoveTheBox));
+            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::MoveTheBox));
         } else if (address.find("collect") != std::string::npos) {
-            StoreInt("DefaultMode", ToInt(GameMode::CollectAllStar));
+            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::CollectAllStar));
         } else if (address.find("destroy") != std::string::npos) {
-            StoreInt("DefaultMode", ToInt(GameMode::DestroyTheShapes));
+            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::DestroyTheShapes));
         }
     } catch (const std::exception& error) {
         Log::Current().Error(std::string("DEEP LINK ERROR: ") + error.what());

@@ -29,7 +29,6 @@
 #include "level_objects/swipe_slicer.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
-#include "platform/store/preference_store.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -42,17 +41,6 @@ constexpr int DEMO_LAST_FREE_LEVEL = 5;
 constexpr int RATE_LEVEL = 47;
 constexpr int RESCUE_DEMO_LEVEL = 52;
 constexpr int KILL_DEMO_LEVEL = 100;
-
-int StoredInt(const char* key, int defaultValue = 0) {
-    const PreferenceStore* store = PreferenceStore::Current();
-    return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
-}
-
-void StoreInt(const char* key, int value) {
-    if (PreferenceStore* store = PreferenceStore::Current()) {
-        store->SetInt(key, value);
-    }
-}
 
 // Coins for a level's first win.
 int FirstWinCoin(int totalStar, GameMode mode) {
@@ -258,13 +246,13 @@ void GameController::OnFinished(LevelMap& levelMap, int totalStar, bool isSkippe
 
 void GameController::AnnounceFeatures(const LevelData& level) {
     const bool firstMode = level.mode == GameMode::MoveTheBox;
-    if (StoredInt("Unlock_DailyChallenge") == 0 && firstMode && level.level == 60) {
+    if (PrefInfo::GetPreference("Unlock_DailyChallenge") == 0 && firstMode && level.level == 60) {
         AchievementNotifier::Notify(LanguageManager::LookUp("available_Text"),
                                     LanguageManager::LookUp("Dailychallenge2_Text"));
-        StoreInt("Unlock_DailyChallenge", 1);
+        PrefInfo::SetPreference("Unlock_DailyChallenge", 1);
     }
-    if (StoredInt("DailySpin_Unlock") == 0 && firstMode && level.level >= 10) {
-        StoreInt("DailySpin_Unlock", 1);
+    if (PrefInfo::GetPreference("DailySpin_Unlock") == 0 && firstMode && level.level >= 10) {
+        PrefInfo::SetPreference("DailySpin_Unlock", 1);
         AchievementNotifier::Notify("Awesome rewards", "Daily Spin");
     }
 }
@@ -329,9 +317,9 @@ void GameController::NextLevel() {
         const GameMode nextMode = GameMode::CollectAllStar;
         Log::Current().Info("NEXT LEVEL: " + std::string(Word(S.level == Controller::modeUnlockLevel[1])) +
                             "   " + Word(PrefInfo::GetTotalUnlockedLevel(nextMode) == 0));
-        if (StoredInt("Rate") == 0 && S.level == RATE_LEVEL) {
-            if (MasterControl::IsConnected() && StoredInt("DidRateAtLevel_50") == 0 && rate) {
-                StoreInt("DidRateAtLevel_50", 1);
+        if (PrefInfo::GetPreference("Rate") == 0 && S.level == RATE_LEVEL) {
+            if (MasterControl::IsConnected() && PrefInfo::GetPreference("DidRateAtLevel_50") == 0 && rate) {
+                PrefInfo::SetPreference("DidRateAtLevel_50", 1);
                 rate->Active(false);
             }
             selectedLevelData = S.next;
@@ -355,9 +343,9 @@ bool GameController::StartDemonstration(const LevelData& level) {
     if (level.mode != GameMode::MoveTheBox) {
         return false;
     }
-    if (level.level == RESCUE_DEMO_LEVEL && StoredInt("RescueFirst") == 0) {
-        StoreInt("RescueFirst", 1);
-        StoreInt("RescueFreeDemo", 1);
+    if (level.level == RESCUE_DEMO_LEVEL && PrefInfo::GetPreference("RescueFirst") == 0) {
+        PrefInfo::SetPreference("RescueFirst", 1);
+        PrefInfo::SetPreference("RescueFreeDemo", 1);
         MessagePanel::Show(DialogType::Message,
                            {"SEEK FOR HELP",
                             "<size=15>These little monsters\nneed your help!</size>\nYou got "
@@ -367,9 +355,9 @@ bool GameController::StartDemonstration(const LevelData& level) {
         PrepareAfterPanel(MessagePanel::Shown());
         return true;
     }
-    if (level.level == KILL_DEMO_LEVEL && StoredInt("KillFirst") == 0) {
-        StoreInt("KillFirst", 1);
-        StoreInt("KillFreeDemo", 1);
+    if (level.level == KILL_DEMO_LEVEL && PrefInfo::GetPreference("KillFirst") == 0) {
+        PrefInfo::SetPreference("KillFirst", 1);
+        PrefInfo::SetPreference("KillFreeDemo", 1);
         MessagePanel::Show(
             DialogType::Message,
             {"WARNING",
@@ -385,13 +373,13 @@ bool GameController::StartDemonstration(const LevelData& level) {
 bool GameController::EndDemonstration(const LevelData& level) {
     std::string text;
     const char* key = nullptr;
-    if (level.mode == GameMode::HelpStickman && StoredInt("RescueFreeDemo") == 1 &&
+    if (level.mode == GameMode::HelpStickman && PrefInfo::GetPreference("RescueFreeDemo") == 1 &&
         level.level >= DEMO_LAST_FREE_LEVEL) {
         key = "RescueFreeDemo";
         text = "<color=#31CB4D>RESCUE</color> MODE will be unlocked\nat level " +
                std::to_string(Controller::modeUnlockLevel[4]) +
                "\n<size=16><color=#A925DE>Kill Them All</color></size>\nKeep playing to unlock";
-    } else if (level.mode == GameMode::KillThemAll && StoredInt("KillFreeDemo") == 1 &&
+    } else if (level.mode == GameMode::KillThemAll && PrefInfo::GetPreference("KillFreeDemo") == 1 &&
                level.level >= DEMO_LAST_FREE_LEVEL) {
         key = "KillFreeDemo";
         text = "<color=#A925DE>KILL THEM ALL</color> MODE will be unlocked\nat level " +
@@ -400,9 +388,9 @@ bool GameController::EndDemonstration(const LevelData& level) {
     } else {
         return false;
     }
-    StoreInt(key, 2);
+    PrefInfo::SetPreference(key, 2);
     MessagePanel::Show(DialogType::Message, {"NEW MODE", text});
-    StoreInt("DefaultMode", ToInt(GameMode::MoveTheBox));
+    PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::MoveTheBox));
     selectedLevelData =
         Controller::LevelRecord(GameMode::MoveTheBox, PrefInfo::GetTotalUnlockedLevel(GameMode::MoveTheBox));
     PrepareAfterPanel(MessagePanel::Shown());
@@ -593,8 +581,8 @@ void GameController::Leave(bool closing) {
     const bool leftDailyLevel =
         selectedLevelData != nullptr && selectedLevelData->mode == GameMode::challenge;
     selectedLevelData = std::make_shared<LevelData>(0, GameMode::MoveTheBox);
-    const bool triedBefore = StoredInt("FirstTry") == 1;
-    StoreInt("FirstTry", 1);
+    const bool triedBefore = PrefInfo::GetPreference("FirstTry") == 1;
+    PrefInfo::SetPreference("FirstTry", 1);
     if (Controller::Instance != nullptr) {
         Controller::Instance->PrepareMenu(triedBefore && !(closing && leftDailyLevel));
     }

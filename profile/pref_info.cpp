@@ -66,6 +66,14 @@ void SetDateTime(std::string_view key, const DateTime& time) {
 
 }  // namespace
 
+int32_t PrefInfo::GetPreference(std::string_view key, int32_t defaultValue) {
+    return GetInt(key, defaultValue);
+}
+
+void PrefInfo::SetPreference(std::string_view key, int32_t value) {
+    SetInt(key, value);
+}
+
 int32_t PrefInfo::GetCoin() {
     return GetInt("Coin");
 }

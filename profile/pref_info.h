@@ -13,6 +13,11 @@
 // Flags are stored as 1; only 1 reads as set, except where a getter says otherwise.
 class PrefInfo {
 public:
+    // The keys the game reads and writes directly, without an accessor of their own ("DefaultMode",
+    // "SoundOn", ...); a missing key reads as `defaultValue`.
+    static int32_t GetPreference(std::string_view key, int32_t defaultValue = 0);
+    static void SetPreference(std::string_view key, int32_t value);
+
     PrefInfo() = delete;
 
     // Plain values and counters.
