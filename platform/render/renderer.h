@@ -7,10 +7,14 @@
 #include "platform/scene/component.h"
 #include "platform/scene/field_visitor.h"
 
+class TextEngine;
+
 // What a renderer draws with in one frame.
 struct DrawContext {
     DrawList& list;
     const SpriteSource& sprites;
+    // Lays out and rasterises text; null when the frame has no text support.
+    TextEngine* text = nullptr;
     // Seconds since the game started, unscaled (scrolling textures, pulses).
     double time = 0.0;
 };
