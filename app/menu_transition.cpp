@@ -18,3 +18,11 @@ void MenuTransition::OnTransitionEnd() {
         animator->SetEnabled(false);
     }
 }
+
+bool MenuTransition::OnAnimationEvent(std::string_view function) {
+    if (function != "OnTransitionEnd") {
+        return false;
+    }
+    OnTransitionEnd();
+    return true;
+}

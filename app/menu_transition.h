@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/anim/animation_event_receiver.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
@@ -9,7 +10,7 @@ class Node;
 
 // The end of the menu's entry animation: the menu's own animations and its scroll list come to life, the
 // entry buzz stops and the entry animation switches itself off.
-class MenuTransition : public ComponentBase<MenuTransition> {
+class MenuTransition : public ComponentBase<MenuTransition>, public AnimationEventReceiver {
 public:
     std::vector<Ref<Component>> anis;
     Ref<Component> rect;
@@ -24,4 +25,5 @@ public:
     }
 
     void OnTransitionEnd();
+    bool OnAnimationEvent(std::string_view function) override;
 };

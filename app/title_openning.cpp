@@ -13,3 +13,14 @@ void TitleOpenning::BlinkSFX() {
 void TitleOpenning::CutSFX() {
     SoundManager::Play(SFX::slice, 0.9f);
 }
+
+bool TitleOpenning::OnAnimationEvent(std::string_view function) {
+    if (function == "BlinkSFX") {
+        BlinkSFX();
+    } else if (function == "CutSFX") {
+        CutSFX();
+    } else {
+        return false;
+    }
+    return true;
+}
