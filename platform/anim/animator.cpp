@@ -50,6 +50,7 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::Play(std::string_view stateName) {
+    Prepare();
     const AnimatorState* state = running_ != nullptr ? running_->FindState(stateName) : nullptr;
     if (state == nullptr) {
         Log::Current().Error("Animator on '" + node().name + "': no state '" + std::string(stateName) + "'");
@@ -71,11 +72,8 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::OnEnable() {
-    running_ = controller;
-    state_ = nullptr;
-    if (running_ != nullptr && !running_->states.empty()) {
-        Enter(running_->states.front());
-    }
+    running_ = nullptr;
+    Prepare();
 }
 
 void Animator::OnDisable() {
@@ -83,6 +81,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::LateUpdate() {
+    Prepare();
     if (state_ == nullptr) {
         return;
     }
@@ -98,6 +97,17 @@ void Animator::LateUpdate() {
     const float poseTime =
         state_->loop && duration > 0.0f ? std::fmod(time_, duration) : std::min(time_, duration);
     ApplyCurves(node(), state_->curves, poseTime);
+}
+
+void Animator::Prepare() {
+    if (running_ == controller) {
+        return;
+    }
+    running_ = controller;
+    state_ = nullptr;
+    if (running_ != nullptr && !running_->states.empty()) {
+        Enter(running_->states.front());
+    }
 }
 
 void Animator::Enter(const AnimatorState& state) {

@@ -12,7 +12,7 @@
 
 // Runs an AnimatorController on its node: named triggers and flags move it between states, each state poses
 // the node's children through its curves and calls animation events at its keyed times. It begins in the
-// first state each time it is enabled. It runs in LateUpdate, so a trigger set in Update or in a routine
+// first state each time it is enabled or given a new controller. It runs in LateUpdate, so a trigger set in Update or in a routine
 // counts in the same frame.
 class Animator : public ComponentBase<Animator> {
 public:
@@ -44,6 +44,8 @@ public:
     void LateUpdate() override;
 
 private:
+    // Starts over in the first state when the controller is new (set after the animator was enabled).
+    void Prepare();
     void Enter(const AnimatorState& state);
     bool TakeParameterTransition();
     void TakeExitTransition();

@@ -25,31 +25,46 @@ float Progress(double elapsed, float duration) {
     return static_cast<float>(elapsed / duration);
 }
 
-}  // namespace
-
-namespace Tween {
-
-Routine To(const Clock& clock, float from, float to, float duration, TweenTime time,
-           std::function<void(float)> apply) {
+// Calls `step` with the share of the way done, every frame until the time is up or `step` finds its target
+// gone (returns false).
+Routine Drive(const Clock& clock, float duration, TweenTime time, std::function<bool(float)> step) {
     const double start = Now(clock, time);
     for (;;) {
         const float progress = Progress(Now(clock, time) - start, duration);
-        apply(progress >= 1.0f ? to : from + (to - from) * progress);
-        if (progress >= 1.0f) {
+        if (!step(progress) || progress >= 1.0f) {
             co_return;
         }
         co_await Wait::frame();
     }
 }
 
+float Lerp(float from, float to, float progress) {
+    return progress >= 1.0f ? to : from + (to - from) * progress;
+}
+
+}  // namespace
+
+namespace Tween {
+
+Routine To(const Clock& clock, float from, float to, float duration, TweenTime time,
+           std::function<void(float)> apply) {
+    co_await Drive(clock, duration, time, [from, to, apply](float progress) {
+        apply(Lerp(from, to, progress));
+        return true;
+    });
+}
+
 Routine FadeTo(Ref<Tint> tint, float alpha, float duration, TweenTime time) {
     if (!tint) {
         co_return;
     }
-    co_await To(tint->scene().clock(), tint->color.a, alpha, duration, time, [tint](float value) {
-        if (tint) {
-            tint->color.a = value;
+    const float from = tint->color.a;
+    co_await Drive(tint->scene().clock(), duration, time, [tint, from, alpha](float progress) {
+        if (!tint) {
+            return false;
         }
+        tint->color.a = Lerp(from, alpha, progress);
+        return true;
     });
 }
 
@@ -58,10 +73,13 @@ Routine MoveTo(Ref<Node> node, Vec2 localPosition, float duration, TweenTime tim
         co_return;
     }
     const Vec2 from = node->transform().localPosition();
-    co_await To(node->scene().clock(), 0.0f, 1.0f, duration, time, [node, from, localPosition](float t) {
-        if (node) {
-            node->transform().SetLocalPosition(from + (localPosition - from) * t);
+    co_await Drive(node->scene().clock(), duration, time, [node, from, localPosition](float progress) {
+        if (!node) {
+            return false;
         }
+        const Vec2 to = progress >= 1.0f ? localPosition : from + (localPosition - from) * progress;
+        node->transform().SetLocalPosition(to);
+        return true;
     });
 }
 
