@@ -1,5 +1,6 @@
 #include "app/game_loader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -49,7 +50,8 @@ void GameLoader::Update() {
 }
 
 void GameLoader::LoadScene() {
-    StartRoutine(Loading());
+    StopRoutine(loading_);
+    loading_ = StartRoutine(Loading());
 }
 
 void GameLoader::AppLinkCallback(const AppLinkResult& result) {
@@ -82,7 +84,7 @@ Routine GameLoader::Loading() {
     // Loading that took the whole fill time or longer goes straight to the full bar.
     const float rest = FILL_TIME - elapsed;
     const double phaseStart = clock.time();
-    while (rest > 0.0f && clock.time() - phaseStart + TIME_TOLERANCE < rest) {
+    while (clock.time() - phaseStart + TIME_TOLERANCE < rest) {
         co_await Wait::frame();
         const auto since = static_cast<float>(clock.time() - phaseStart);
         SetTrackTime(LOADED_TRACK_TIME + FINISH_TRACK_SPAN * std::min(since, rest) / rest);

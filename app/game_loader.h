@@ -64,7 +64,7 @@ public:
     // Moves the background load on by one piece a frame, and clears the loading screen once it is done.
     void Update() override;
 
-    // Starts the loading routine (again).
+    // Starts the loading routine, over again if it is running.
     void LoadScene();
     void AppLinkCallback(const AppLinkResult& result);
 
@@ -78,4 +78,5 @@ private:
     void ConnectSocial();
 
     std::shared_ptr<SceneLoadOperation> operation_;
+    RoutineId loading_ = 0;
 };

@@ -85,7 +85,9 @@ void Animator::LateUpdate() {
     if (state_ == nullptr) {
         return;
     }
-    for (int taken = 0; taken < MAX_TRANSITIONS_PER_FRAME && TakeParameterTransition(); ++taken) {
+    int taken = 0;
+    while (taken < MAX_TRANSITIONS_PER_FRAME && TakeParameterTransition()) {
+        ++taken;
     }
     const Clock& clock = scene().clock();
     Advance((unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime()) * speed);

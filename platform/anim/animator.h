@@ -12,8 +12,8 @@
 
 // Runs an AnimatorController on its node: named triggers and flags move it between states, each state poses
 // the node's children through its curves and calls animation events at its keyed times. It begins in the
-// first state each time it is enabled or given a new controller. It runs in LateUpdate, so a trigger set in Update or in a routine
-// counts in the same frame.
+// first state each time it is enabled or given a new controller. It runs in LateUpdate, so a trigger set in
+// Update or in a routine counts in the same frame.
 class Animator : public ComponentBase<Animator> {
 public:
     std::shared_ptr<const AnimatorController> controller;

@@ -63,4 +63,21 @@ TEST(MenuTransition, BringsTheMenuToLifeAndSwitchesItselfOff) {
     EXPECT_FALSE(loading.node().activeSelf());
 }
 
+TEST(AnimationEvents, ReachTheirHandlersByName) {
+    Events e;
+    auto& title = e.game.scene().CreateNode("Title").AddComponent<TitleOpenning>();
+    EXPECT_TRUE(title.OnAnimationEvent("BlinkSFX"));
+    EXPECT_TRUE(title.OnAnimationEvent("CutSFX"));
+    EXPECT_FALSE(title.OnAnimationEvent("Deactive"));
+    EXPECT_EQ(e.sounds.requests.size(), 2u);
+
+    Node& buzz = e.game.scene().CreateNode("Buzz");
+    auto& transition = e.game.scene().CreateNode("Menu").AddComponent<MenuTransition>();
+    transition.buzzSFX = &buzz;
+    EXPECT_FALSE(transition.OnAnimationEvent("CutSFX"));
+    EXPECT_TRUE(buzz.activeSelf());
+    EXPECT_TRUE(transition.OnAnimationEvent("OnTransitionEnd"));
+    EXPECT_FALSE(buzz.activeSelf());
+}
+
 }  // namespace
