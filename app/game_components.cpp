@@ -1,13 +1,13 @@
 #include "app/game_components.h"
 
 #include "app/data_loader.h"
-#include "app/loading_transition.h"
-#include "app/menu_transition.h"
-#include "app/title_openning.h"
 #include "app/level_map_mode1.h"
 #include "app/level_map_mode2.h"
 #include "app/level_map_mode3.h"
 #include "app/level_map_mode4.h"
+#include "app/loading_transition.h"
+#include "app/menu_transition.h"
+#include "app/title_openning.h"
 #include "hints/hint.h"
 #include "level_objects/block.h"
 #include "level_objects/block_object_builder.h"
@@ -22,14 +22,14 @@
 #include "level_objects/star_box_pumpkin.h"
 #include "level_objects/xmas_candy.h"
 #include "platform/physics/physics_components.h"
+#include "platform/render/render_components.h"
 #include "platform/scene/component_registry.h"
-#include "platform/slicer/outline_renderer.h"
 #include "platform/slicer/sliceable_body.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
     registry.Register<SliceableBody>("SliceableBody");
-    registry.Register<OutlineRenderer>("OutlineRenderer");
     registry.Register<DataLoader>("DataLoader");
     registry.Register<TitleOpenning>("TitleOpenning");
     registry.Register<LoadingTransition>("LoadingTransition");

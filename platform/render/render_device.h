@@ -54,10 +54,11 @@ public:
 
     // Later draws are clipped to `area` (pixels of the target); none draws everywhere.
     virtual void SetClip(std::optional<PixelRect> area) = 0;
+    // Fills the clip area (the whole target when there is none) with `color`, blending nothing.
     virtual void Clear(Color color) = 0;
     // `indices` name three vertices per triangle; a texture of 0 draws plain colour.
-    virtual void DrawTriangles(TextureId texture, std::span<const RenderVertex> vertices, std::span<const int> indices,
-                               BlendMode blend = BlendMode::Alpha) = 0;
+    virtual void DrawTriangles(TextureId texture, std::span<const RenderVertex> vertices,
+                               std::span<const int> indices, BlendMode blend = BlendMode::Alpha) = 0;
     // Shows the frame (a window) or finishes it (offscreen).
     virtual void Present() = 0;
     // The target's pixels as 0xRRGGBBAA, row by row from the top; empty when the device has none.

@@ -1,0 +1,190 @@
+#include "platform/render/sdl_render_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/log/log.h"
+
+namespace {
+
+Uint8 ToByte(float component) {
+    return static_cast<Uint8>(std::clamp(component, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_Color ToSdl(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect ToSdl(PixelRect area) {
+    return {area.x, area.y, area.width, area.height};
+}
+
+std::runtime_error SdlFailure(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// Software blending costs a temporary surface per triangle; plain opaque triangles skip it.
+bool IsOpaque(std::span<const RenderVertex> vertices) {
+    return std::all_of(vertices.begin(), vertices.end(),
+                       [](const RenderVertex& vertex) { return vertex.color.a >= 1.0f; });
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(PixelSize size) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        throw SdlFailure("cannot make an offscreen surface of " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        SDL_FreeSurface(surface);
+        throw SdlFailure("cannot make a software renderer");
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : SdlRenderDevice(renderer, nullptr) {}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    for (const auto& [id, texture] : textures_) {
+        SDL_DestroyTexture(texture);
+    }
+    SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+}
+
+PixelSize SdlRenderDevice::OutputSize() const {
+    PixelSize size;
+    if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0) {
+        return {};
+    }
+    return size;
+}
+
+TextureId SdlRenderDevice::CreateTexture(PixelSize size, std::span<const uint32_t> pixels) {
+    if (size.width <= 0 || size.height <= 0 ||
+        pixels.size() != static_cast<size_t>(size.width) * static_cast<size_t>(size.height)) {
+        Log::Current().Error("Cannot make a texture of " + std::to_string(size.width) + "x" +
+                             std::to_string(size.height) + " from " + std::to_string(pixels.size()) +
+                             " pixels");
+        return 0;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                             size.width, size.height);
+    if (texture == nullptr) {
+        Log::Current().Error(std::string("Cannot make a texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), size.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    textures_.emplace(++lastTexture_, texture);
+    return lastTexture_;
+}
+
+void SdlRenderDevice::UpdateTexture(TextureId texture, PixelRect area, std::span<const uint32_t> pixels) {
+    SDL_Texture* found = Find(texture);
+    if (found == nullptr || area.width <= 0 || area.height <= 0 ||
+        pixels.size() != static_cast<size_t>(area.width) * static_cast<size_t>(area.height)) {
+        return;
+    }
+    const SDL_Rect rect = ToSdl(area);
+    if (SDL_UpdateTexture(found, &rect, pixels.data(), area.width * 4) != 0) {
+        Log::Current().Error(std::string("Cannot update a texture: ") + SDL_GetError());
+    }
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId texture) {
+    if (const auto found = textures_.find(texture); found != textures_.end()) {
+        SDL_DestroyTexture(found->second);
+        textures_.erase(found);
+    }
+}
+
+void SdlRenderDevice::SetClip(std::optional<PixelRect> area) {
+    clip_ = area;
+    if (area) {
+        const SDL_Rect rect = ToSdl(*area);
+        SDL_RenderSetClipRect(renderer_, &rect);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    const SDL_Color bytes = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, bytes.r, bytes.g, bytes.b, bytes.a);
+    if (clip_) {
+        // SDL's clear ignores the clip rectangle.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Rect rect = ToSdl(*clip_);
+        SDL_RenderFillRect(renderer_, &rect);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVertex> vertices,
+                                    std::span<const int> indices, BlendMode blend) {
+    if (vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    converted_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& vertex = vertices[i];
+        converted_[i] = {
+            {vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}};
+    }
+    SDL_Texture* sdlTexture = texture == 0 ? nullptr : Find(texture);
+    if (sdlTexture != nullptr) {
+        SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
+    } else {
+        const bool opaque = blend == BlendMode::Alpha && IsOpaque(vertices);
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
+    }
+    SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), static_cast<int>(converted_.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+std::vector<uint32_t> SdlRenderDevice::ReadPixels() {
+    const PixelSize size = OutputSize();
+    std::vector<uint32_t> pixels(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
+    if (pixels.empty()) {
+        return pixels;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), size.width * 4) !=
+        0) {
+        Log::Current().Error(std::string("Cannot read the frame's pixels: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+SDL_Texture* SdlRenderDevice::Find(TextureId texture) {
+    if (const auto found = textures_.find(texture); found != textures_.end()) {
+        return found->second;
+    }
+    if (reportedMissing_.insert(texture).second) {
+        Log::Current().Error("No texture " + std::to_string(texture) + " on this render device");
+    }
+    return nullptr;
+}
