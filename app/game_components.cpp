@@ -22,12 +22,14 @@
 #include "level_objects/star_box_pumpkin.h"
 #include "level_objects/xmas_candy.h"
 #include "platform/physics/physics_components.h"
+#include "platform/render/effect_render_components.h"
 #include "platform/scene/component_registry.h"
 #include "platform/slicer/outline_renderer.h"
 #include "platform/slicer/sliceable_body.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
+    RegisterEffectRenderComponents(registry);
     registry.Register<SliceableBody>("SliceableBody");
     registry.Register<OutlineRenderer>("OutlineRenderer");
     registry.Register<DataLoader>("DataLoader");
