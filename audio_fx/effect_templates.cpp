@@ -2,7 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 
+#include "app/game_sprites.h"
 #include "audio_fx/effect_smoke_ani.h"
 #include "audio_fx/explode_fx.h"
 #include "audio_fx/explode_particle_fx.h"
@@ -29,10 +32,10 @@ ParticleSystem& AddSystem(Scene& scene, Node& parent, const char* name) {
     return scene.CreateNode(name, &parent).AddComponent<ParticleSystem>();
 }
 
-SpriteRenderer& AddSprite(Scene& scene, Node& parent, const char* name, const char* sprite, Vec2 size,
+SpriteRenderer& AddSprite(Scene& scene, Node& parent, const char* name, std::string_view sprite, Vec2 size,
                           int32_t order) {
     auto& picture = scene.CreateNode(name, &parent).AddComponent<SpriteRenderer>();
-    picture.sprite = sprite;
+    picture.sprite = std::string(sprite);
     picture.size = size;
     picture.sortingLayer = SortingLayer::Effects;
     picture.sortingOrder = order;
@@ -71,8 +74,8 @@ StarPopUpEffect& StarEffect(Scene& scene, Node& holder, const char* name, Vec2 s
     Node& star = scene.CreateNode("Star", &node);
     auto& kind = node.AddComponent<StarPopUpEffect>();
     kind.star = &star;
-    kind.glowSr = &AddSprite(scene, star, "Glow", "star_glow", size * 1.8f, 0);
-    kind.sr = &AddSprite(scene, star, "Picture", "star", size, 1);
+    kind.glowSr = &AddSprite(scene, star, "Glow", Sprites::STAR_GLOW, size * 1.8f, 0);
+    kind.sr = &AddSprite(scene, star, "Picture", Sprites::STAR, size, 1);
     auto& sparkle = AddSystem(scene, node, "Sparkle");
     ParticlePresets::StarSparkle(sparkle, PALE_GOLD);
     kind.ps = &sparkle;
@@ -110,7 +113,7 @@ Node& Tnt(Scene& scene, Node& holder) {
 Node& WhiteSmoke(Scene& scene, Node& holder) {
     Node& node = scene.CreateNode("White Smoke", &holder);
     auto& kind = node.AddComponent<EffectSmokeAni>();
-    kind.ani = &AddSprite(scene, node, "Puff", "smoke", {1.4f, 1.4f}, 0);
+    kind.ani = &AddSprite(scene, node, "Puff", Sprites::SMOKE, {1.4f, 1.4f}, 0);
     return node;
 }
 
@@ -157,10 +160,15 @@ Node& Dirt(Scene& scene, Node& holder) {
 }
 
 Node& Coin(Scene& scene, Node& holder) {
-    return SystemEffect<ParticleFireWorkEffect>(
-               scene, holder, "Coin",
-               [](ParticleSystem& system) { ParticlePresets::StarSparkle(system, GOLD); })
-        .node();
+    auto& kind = SystemEffect<ParticleFireWorkEffect>(
+        scene, holder, "Coin", [](ParticleSystem& system) { ParticlePresets::StarSparkle(system, GOLD); });
+    ParticleSystem& coins = AddSystem(scene, kind.node(), "Coins");
+    ParticlePresets::StarSparkle(coins, WHITE);
+    coins.emission.bursts = {ParticleBurst(0.0f, 3, 5)};
+    coins.main.startSize = {0.25f, 0.35f};
+    coins.renderer.sprite = std::string(Sprites::COIN);
+    coins.renderer.blend = BlendMode::Alpha;
+    return kind.node();
 }
 
 Node& Coin2(Scene& scene, Node& holder) {
