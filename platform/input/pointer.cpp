@@ -18,17 +18,17 @@ Pointer* Pointer::Current() {
     return currentPointer;
 }
 
-void Pointer::Press(Vec2 at) {
+void Pointer::Press(Vec2 world, Vec2 canvas) {
     if (sourcePressed_) {
-        MoveTo(at);
+        MoveTo(world, canvas);
         return;
     }
     sourcePressed_ = true;
-    pending_.push_back({Kind::Press, at});
+    pending_.push_back({Kind::Press, world, canvas});
 }
 
-void Pointer::MoveTo(Vec2 at) {
-    pending_.push_back({Kind::Move, at});
+void Pointer::MoveTo(Vec2 world, Vec2 canvas) {
+    pending_.push_back({Kind::Move, world, canvas});
 }
 
 void Pointer::Release() {
@@ -36,7 +36,7 @@ void Pointer::Release() {
         return;
     }
     sourcePressed_ = false;
-    pending_.push_back({Kind::Release, {}});
+    pending_.push_back({Kind::Release, {}, {}});
 }
 
 void Pointer::Latch() {
@@ -46,7 +46,7 @@ void Pointer::Latch() {
     while (!pending_.empty()) {
         const Report report = pending_.front();
         if (report.kind == Kind::Move) {
-            Place(report.at);
+            Place(report);
             moved = true;
             pending_.pop_front();
             continue;
@@ -58,7 +58,7 @@ void Pointer::Latch() {
         if (report.kind == Kind::Press) {
             down_ = true;
             held_ = true;
-            Place(report.at);
+            Place(report);
         } else {
             up_ = true;
             held_ = false;
@@ -67,7 +67,7 @@ void Pointer::Latch() {
     }
 }
 
-void Pointer::Place(Vec2 at) {
-    worldPosition_ = at;
-    canvasPosition_ = at;
+void Pointer::Place(const Report& report) {
+    worldPosition_ = report.world;
+    canvasPosition_ = report.canvas;
 }

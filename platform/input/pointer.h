@@ -16,9 +16,12 @@ public:
     Pointer& operator=(const Pointer&) = delete;
 
     // The source's side. A press while already pressed moves the pointer; a release without a press is
-    // ignored.
-    void Press(Vec2 at);
-    void MoveTo(Vec2 at);
+    // ignored. A source that knows the screen gives both the world and the canvas position; one position is
+    // taken as both.
+    void Press(Vec2 world, Vec2 canvas);
+    void MoveTo(Vec2 world, Vec2 canvas);
+    void Press(Vec2 at) { Press(at, at); }
+    void MoveTo(Vec2 at) { MoveTo(at, at); }
     void Release();
 
     // The frame's input phase. A frame takes either the moves reported up to the next press or release, or
@@ -32,10 +35,9 @@ public:
     bool held() const { return held_; }
     // Went up this frame.
     bool up() const { return up_; }
-    // Where the pointer is in the world. Until a camera maps the screen, the source's coordinates are world
-    // coordinates.
+    // Where the pointer is in the world.
     Vec2 worldPosition() const { return worldPosition_; }
-    // Where the pointer is on the interface canvas; the source's coordinates until the canvas has its own.
+    // Where the pointer is on the interface canvas (360 units wide, origin bottom left).
     Vec2 canvasPosition() const { return canvasPosition_; }
 
     // The pointer made last on this thread (the running game's), or null.
@@ -45,10 +47,11 @@ private:
     enum class Kind { Press, Move, Release };
     struct Report {
         Kind kind;
-        Vec2 at;
+        Vec2 world;
+        Vec2 canvas;
     };
 
-    void Place(Vec2 at);
+    void Place(const Report& report);
 
     std::deque<Report> pending_;
     bool sourcePressed_ = false;

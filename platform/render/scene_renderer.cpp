@@ -24,9 +24,14 @@ void MapVertices(std::vector<RenderVertex>& vertices, size_t from, const Affine2
 
 void SceneRenderer::Render(Scene& scene, RenderDevice& device, const SpriteSource& sprites, double time,
                            TextEngine* text) {
-    device.SetClip(std::nullopt);
-    device.Clear(BARS);
+    const PixelSize output = device.OutputSize();
+    const PixelRect viewport = Camera::ViewportFor(output);
     const Camera* camera = Camera::Main();
+    device.SetClip(std::nullopt);
+    // Without bars the background covers everything; a software frame saves a whole fill.
+    if (camera == nullptr || viewport != PixelRect{0, 0, output.width, output.height}) {
+        device.Clear(BARS);
+    }
     if (camera == nullptr) {
         if (!reportedNoCamera_) {
             reportedNoCamera_ = true;
@@ -34,7 +39,6 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, const SpriteSourc
         }
         return;
     }
-    const PixelRect viewport = Camera::ViewportFor(device.OutputSize());
     device.SetClip(viewport);
     device.Clear(camera->backgroundColor);
 

@@ -144,13 +144,14 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVer
     if (vertices.empty() || indices.size() < 3) {
         return;
     }
-    converted_.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const RenderVertex& vertex = vertices[i];
-        converted_[i] = {
-            {vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}};
-    }
+    Convert(vertices);
     SDL_Texture* sdlTexture = texture == 0 ? nullptr : Find(texture);
+    if (sdlTexture == nullptr && blend != BlendMode::Alpha) {
+        // SDL's software renderer draws plain rectangles with alpha blending whatever the mode asks;
+        // from a white texture they keep their mode.
+        sdlTexture = WhiteTexture();
+        SpreadTextureCoordinates();
+    }
     if (sdlTexture != nullptr) {
         SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
     } else {
@@ -159,6 +160,37 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVer
     }
     SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), static_cast<int>(converted_.size()),
                        indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderDevice::Convert(std::span<const RenderVertex> vertices) {
+    converted_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const RenderVertex& vertex = vertices[i];
+        converted_[i] = {
+            {vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}};
+    }
+}
+
+// Texture coordinates from 0 to 1 across the triangles' bounds, which SDL needs to see a rectangle as one.
+void SdlRenderDevice::SpreadTextureCoordinates() {
+    SDL_FPoint low = converted_.front().position;
+    SDL_FPoint high = low;
+    for (const SDL_Vertex& vertex : converted_) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    const float width = std::max(high.x - low.x, 1e-6f);
+    const float height = std::max(high.y - low.y, 1e-6f);
+    for (SDL_Vertex& vertex : converted_) {
+        vertex.tex_coord = {(vertex.position.x - low.x) / width, (vertex.position.y - low.y) / height};
+    }
+}
+
+SDL_Texture* SdlRenderDevice::WhiteTexture() {
+    if (white_ == 0) {
+        white_ = CreateTexture({2, 2}, std::vector<uint32_t>(4, 0xFFFFFFFFu));
+    }
+    return white_ == 0 ? nullptr : Find(white_);
 }
 
 void SdlRenderDevice::Present() {

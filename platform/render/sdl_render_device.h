@@ -37,6 +37,9 @@ public:
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Find(TextureId texture);
+    void Convert(std::span<const RenderVertex> vertices);
+    void SpreadTextureCoordinates();
+    SDL_Texture* WhiteTexture();
 
     SDL_Renderer* renderer_;
     // The memory an offscreen device draws into; null for a window.
@@ -45,5 +48,6 @@ private:
     std::unordered_map<TextureId, SDL_Texture*> textures_;
     std::unordered_set<TextureId> reportedMissing_;
     TextureId lastTexture_ = 0;
+    TextureId white_ = 0;
     std::vector<SDL_Vertex> converted_;
 };
