@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The kinds of pooled visual effect.
@@ -23,3 +24,11 @@ enum class EffectType : int32_t {
 };
 
 inline constexpr int EFFECT_TYPE_COUNT = 16;
+
+// Instances of each kind made up front, in value order; a kind that runs out grows its pool.
+inline constexpr std::array<int, EFFECT_TYPE_COUNT> EFFECT_POOL_SIZES = {5, 5, 5,  5, 4, 10, 3, 2,
+                                                                         4, 4, 25, 4, 4, 4,  4, 4};
+
+constexpr int PoolSize(EffectType type) {
+    return EFFECT_POOL_SIZES[static_cast<size_t>(type)];
+}

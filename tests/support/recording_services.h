@@ -36,6 +36,9 @@ public:
     };
     std::vector<Shown> shown;
 
+    // No pools: every request is noted instead.
+    void OnEnable() override {}
+
     class Effect : public ComponentBase<Effect, EffectAbstract> {
     public:
         RecordingEffectManager* owner = nullptr;
