@@ -22,6 +22,7 @@
 #include "level_objects/star_box_pumpkin.h"
 #include "level_objects/xmas_candy.h"
 #include "platform/physics/physics_components.h"
+#include "platform/render/effect_render_components.h"
 #include "platform/render/render_components.h"
 #include "platform/scene/component_registry.h"
 #include "platform/slicer/sliceable_body.h"
@@ -29,6 +30,7 @@
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterEffectRenderComponents(registry);
     registry.Register<SliceableBody>("SliceableBody");
     registry.Register<DataLoader>("DataLoader");
     registry.Register<TitleOpenning>("TitleOpenning");
