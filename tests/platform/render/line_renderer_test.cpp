@@ -4,7 +4,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/render/line_renderer.h"
-#include "tests/platform/render/fake_sprites.h"
+#include "tests/platform/render/drawn_frame.h"
 
 namespace {
 

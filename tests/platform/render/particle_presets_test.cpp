@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/render/particle_presets.h"
-#include "tests/platform/render/fake_sprites.h"
+#include "tests/platform/render/drawn_frame.h"
 #include "tests/platform/render/particle_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/particle_system.h"
-#include "tests/platform/render/fake_sprites.h"
+#include "tests/platform/render/drawn_frame.h"
 #include "tests/platform/render/particle_fixture.h"
 
 namespace {
