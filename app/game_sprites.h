@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+class SpriteAtlas;
+
+// The names of the game's pictures. Game code names a picture through these, never through a literal.
+namespace Sprites {
+// Painted white or grey, for colouring at run time.
+inline constexpr std::string_view WHITE = "white";
+inline constexpr std::string_view CIRCLE = "circle";
+inline constexpr std::string_view RING = "ring";
+inline constexpr std::string_view ROUNDED_BOX = "rounded_box";
+inline constexpr std::string_view SOFT_CIRCLE = "soft_circle";
+inline constexpr std::string_view SPARK = "spark";
+inline constexpr std::string_view SMOKE = "smoke";
+inline constexpr std::string_view LINE = "line";
+inline constexpr std::string_view TRACE = "trace";
+inline constexpr std::string_view POINTER_MARKER = "pointer_marker";
+inline constexpr std::string_view ARROW = "arrow";
+inline constexpr std::string_view PANEL = "panel";
+
+inline constexpr std::string_view STAR = "star";
+inline constexpr std::string_view STAR_GLOW = "star_glow";
+inline constexpr std::string_view STAR_EMPTY = "star_empty";
+inline constexpr std::string_view STAR_BOX = "star_box";
+inline constexpr std::string_view GOAL_ZONE_ARROW = "goal_zone_arrow";
+inline constexpr std::string_view HAZARD_STRIPES = "hazard_stripes";
+
+inline constexpr std::string_view CROWN = "crown";
+inline constexpr std::string_view MEDAL_GOLD = "medal_gold";
+inline constexpr std::string_view MEDAL_SILVER = "medal_silver";
+inline constexpr std::string_view MEDAL_BRONZE = "medal_bronze";
+inline constexpr std::string_view MEDAL_EMPTY = "medal_empty";
+inline constexpr std::string_view COIN = "coin";
+inline constexpr std::string_view HAND_POINTER = "hand_pointer";
+// The same hand with the finger pressed down, for the tap demonstration.
+inline constexpr std::string_view HAND_POINTER_PRESSED = "hand_pointer_pressed";
+inline constexpr std::string_view CREATURE_MONSTER = "creature_monster";
+inline constexpr std::string_view CREATURE_STICKMAN = "creature_stickman";
+inline constexpr std::string_view GHOST = "ghost";
+inline constexpr std::string_view LOCK = "lock";
+inline constexpr std::string_view BUTTON_ROUND = "button_round";
+
+// The goal icons shown on star boxes and goal zones, in the order the level's icon index picks them.
+inline constexpr std::array<std::string_view, 12> GOAL_ICONS = {
+    "goal_icon_0", "goal_icon_1", "goal_icon_2", "goal_icon_3", "goal_icon_4",  "goal_icon_5",
+    "goal_icon_6", "goal_icon_7", "goal_icon_8", "goal_icon_9", "goal_icon_10", "goal_icon_11"};
+// The hint labels, index = the number shown.
+inline constexpr std::array<std::string_view, 10> DIGITS = {"digit_0", "digit_1", "digit_2", "digit_3",
+                                                            "digit_4", "digit_5", "digit_6", "digit_7",
+                                                            "digit_8", "digit_9"};
+}  // namespace Sprites
+
+// Every name above, each once.
+std::span<const std::string_view> GameSpriteNames();
+
+// Paints every picture of the game into the atlas; it is then ready for Upload.
+void PaintGameSprites(SpriteAtlas& atlas);

@@ -1,0 +1,97 @@
+#include "app/game_sprites.h"
+#include "app/sprites/palette.h"
+#include "app/sprites/sprite_art.h"
+
+namespace {
+
+using Palette::WHITE;
+
+void PaintSmoke(SpritePainter& p) {
+    const Shape cloud = Shape::Circle({34, 60}, 22) | Shape::Circle({56, 44}, 27) |
+                        Shape::Circle({72, 62}, 19) | Shape::Circle({50, 68}, 22) |
+                        Shape::Circle({22, 70}, 12);
+    p.Fill(cloud, Shaded(cloud, WHITE, Palette::LIGHT_GREY), 4.0f);
+    p.Fill(Shape::Circle({50, 40}, 14) | Shape::Circle({34, 54}, 10), Palette::GLOSS, 10.0f);
+}
+
+// Even along its length so it tiles, with one brighter dash per tile so the scrolling shows.
+void PaintLine(SpritePainter& p) {
+    p.Fill(Shape::Box({-10, 6}, {110, 19}), Color{1, 1, 1, 0.75f}, 4.0f);
+    p.Fill(Shape::Capsule({22, 12.5f}, {72, 12.5f}, 5), WHITE, 2.0f);
+}
+
+// A thin lens: where two large circles overlap.
+void PaintTrace(SpritePainter& p) {
+    constexpr float HALF_LENGTH = 48.0f;
+    constexpr float HALF_THICKNESS = 4.5f;
+    constexpr float RADIUS =
+        (HALF_LENGTH * HALF_LENGTH + HALF_THICKNESS * HALF_THICKNESS) / (2 * HALF_THICKNESS);
+    constexpr float MIDDLE = 6.25f;
+    const Shape lens = Shape::Circle({50, MIDDLE + RADIUS - HALF_THICKNESS}, RADIUS) &
+                       Shape::Circle({50, MIDDLE - RADIUS + HALF_THICKNESS}, RADIUS);
+    p.Fill(lens, WHITE, 1.5f);
+}
+
+void PaintArrow(SpritePainter& p) {
+    const Shape arrow =
+        Shape::Polygon({{14, 41}, {52, 41}, {52, 24}, {86, 50}, {52, 76}, {52, 59}, {14, 59}}).Grown(4);
+    p.Shadow(arrow, {0, 3}, 3, Palette::SHADOW);
+    p.Fill(arrow.Grown(2.5f), Palette::GREY);
+    p.Fill(arrow, Shaded(arrow, WHITE, Palette::LIGHT_GREY));
+}
+
+void PaintPanel(SpritePainter& p) {
+    const Shape face = Shape::Box({5, 4}, {95, 91}, 18);
+    p.Shadow(face, {0, 3}, 4, Palette::SHADOW);
+    p.Fill(face.Moved({0, 4}), Palette::GREY);
+    p.Fill(face, WHITE);
+}
+
+}  // namespace
+
+std::vector<SpriteArt> TintableArt() {
+    return {
+        {Sprites::WHITE,
+         {8, 8},
+         [](SpritePainter& p) {
+             p.Fill(Shape::Box({-1, -1}, {101, 101}), WHITE);
+         }},
+        {Sprites::CIRCLE,
+         {64, 64},
+         [](SpritePainter& p) {
+             p.Fill(Shape::Circle({50, 50}, 48), WHITE);
+         }},
+        {Sprites::RING,
+         {64, 64},
+         [](SpritePainter& p) {
+             p.Fill(Shape::Circle({50, 50}, 42).Outline(11), WHITE);
+         }},
+        {Sprites::ROUNDED_BOX,
+         {64, 64},
+         [](SpritePainter& p) {
+             p.Fill(Shape::Box({1, 1}, {99, 99}, 24), WHITE);
+         }},
+        {Sprites::SOFT_CIRCLE,
+         {64, 64},
+         [](SpritePainter& p) {
+             p.Glow({50, 50}, 50, WHITE, 2.5f);
+         }},
+        {Sprites::SPARK,
+         {64, 16},
+         [](SpritePainter& p) {
+             p.Fill(Shape::Ellipse({50, 12.5f}, {46, 7}), Color{1, 1, 1, 0.45f}, 5.0f);
+             p.Fill(Shape::Ellipse({54, 12.5f}, {40, 3}), WHITE, 2.0f);
+         }},
+        {Sprites::SMOKE, {96, 96}, PaintSmoke},
+        {Sprites::LINE, {64, 16}, PaintLine},
+        {Sprites::TRACE, {256, 32}, PaintTrace},
+        {Sprites::POINTER_MARKER,
+         {64, 64},
+         [](SpritePainter& p) {
+             p.Fill(Shape::Circle({50, 50}, 40).Outline(9), WHITE);
+             p.Fill(Shape::Circle({50, 50}, 15), WHITE);
+         }},
+        {Sprites::ARROW, {96, 96}, PaintArrow},
+        {Sprites::PANEL, {128, 128}, PaintPanel},
+    };
+}
