@@ -21,7 +21,7 @@ void PaintStar(SpritePainter& p) {
 }
 
 void PaintStarGlow(SpritePainter& p) {
-    p.Glow({50, 50}, 50, Color{1, 0.9f, 0.5f, 0.8f}, 2.0f);
+    p.Glow({50, 50}, 50, Color{1, 0.9f, 0.5f, 1}, 2.5f);
     p.Fill(Shape::Star({50, 50}, 44, 0.45f, 5), Color{1, 0.95f, 0.7f, 0.7f}, 10.0f);
 }
 

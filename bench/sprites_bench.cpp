@@ -1,0 +1,31 @@
+#include <benchmark/benchmark.h>
+
+#include "app/game_sprites.h"
+#include "platform/render/sprite_atlas.h"
+
+namespace {
+
+// Goal: the whole set paints in well under 100 ms, a small share of the 250 ms start-up.
+void PaintTheGameSet(benchmark::State& state) {
+    for (auto _ : state) {
+        SpriteAtlas atlas;
+        PaintGameSprites(atlas);
+        benchmark::DoNotOptimize(atlas);
+    }
+    state.SetLabel("goal < 100 ms with packing");
+}
+BENCHMARK(PaintTheGameSet)->Unit(benchmark::kMillisecond);
+
+void PackTheGameSet(benchmark::State& state) {
+    SpriteAtlas atlas;
+    PaintGameSprites(atlas);
+    for (auto _ : state) {
+        atlas.Pack();
+        benchmark::DoNotOptimize(atlas.pages());
+    }
+}
+BENCHMARK(PackTheGameSet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
