@@ -116,6 +116,17 @@ TEST(SpritePainterTest, CombinedShapes) {
     EXPECT_EQ(AlphaAt(image, 31, 14), 0) << "beside the capsule";
 }
 
+// The distance of a union is the nearer one, inside as well as outside: deep inside the larger circle the
+// smaller one must not answer just because it was asked first.
+TEST(SpritePainterTest, UnionKeepsTheDeeperDistanceInside) {
+    const Shape nested = Shape::Circle({0, 0}, 2) | Shape::Circle({0, 0}, 10);
+    EXPECT_FLOAT_EQ(nested({0, 0}), -10.0f);
+    EXPECT_FLOAT_EQ(nested({30, 0}), 20.0f);
+    const Shape apart = Shape::Circle({0, 0}, 2) | Shape::Circle({50, 0}, 4);
+    EXPECT_FLOAT_EQ(apart({50, 0}), -4.0f);
+    EXPECT_FLOAT_EQ(apart({-10, 0}), 8.0f);
+}
+
 TEST(SpritePainterTest, StrokeAndOutlinedFillFollowTheEdge) {
     SpritePainter painter({40, 40});
     painter.Stroke(Shape::Circle({20, 20}, 12), 4, RED);
