@@ -89,6 +89,9 @@ float BoundaryDistanceInside(const std::vector<Vec2>& points, Vec2 point) {
     float nearest = INFINITY;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const Vec2 edge = points[i] - points[j];
+        if (edge.LengthSquared() == 0.0f) {
+            continue;
+        }
         const float along = std::clamp(Dot(point - points[j], edge) / edge.LengthSquared(), 0.0f, 1.0f);
         const Vec2 closest = points[j] + edge * along;
         const float distance = (closest - point).Length();
@@ -158,6 +161,9 @@ Shape Shape::Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, 
 }
 
 Shape Shape::Polygon(std::vector<Vec2> points, FillRule rule) {
+    if (points.size() < 3) {
+        return {[](Vec2) { return INFINITY; }, {}};
+    }
     Bounds bounds{points.front(), points.front()};
     for (Vec2 point : points) {
         bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
@@ -243,14 +249,4 @@ Shape Shape::Rotated(Vec2 pivot, float degrees) const {
         bounds.max = {std::max(bounds.max.x, turned.x), std::max(bounds.max.y, turned.y)};
     }
     return {[a = *this, pivot, degrees](Vec2 p) { return a(pivot + Rotate(p - pivot, -degrees)); }, bounds};
-}
-
-Shape Shape::Scaled(Vec2 pivot, Vec2 factors) const {
-    const float smaller = std::min(std::abs(factors.x), std::abs(factors.y));
-    const Vec2 a = pivot + Vec2{(bounds_.min.x - pivot.x) * factors.x, (bounds_.min.y - pivot.y) * factors.y};
-    const Vec2 b = pivot + Vec2{(bounds_.max.x - pivot.x) * factors.x, (bounds_.max.y - pivot.y) * factors.y};
-    return {[s = *this, pivot, factors, smaller](Vec2 p) {
-                return s(pivot + Vec2{(p.x - pivot.x) / factors.x, (p.y - pivot.y) / factors.y}) * smaller;
-            },
-            {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}};
 }

@@ -35,7 +35,6 @@ public:
     // Radial glow, full at the centre and gone at `radius`; a higher `falloff` gives a tighter core.
     void Glow(Vec2 centre, float radius, Color color, float falloff = 2.0f);
 
-    float scale() const { return scale_; }
     const Image& image() const { return image_; }
     Image Take() { return std::move(image_); }
 

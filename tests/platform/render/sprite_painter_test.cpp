@@ -88,6 +88,23 @@ TEST(SpritePainterTest, FillRuleDecidesTheMiddleOfACrossingOutline) {
     }
 }
 
+TEST(SpritePainterTest, DegenerateOutlinesPaintNothingOrTheSame) {
+    SpritePainter line({16, 16});
+    line.Fill(Shape::Polygon({{2, 2}, {14, 14}}), RED);
+    EXPECT_EQ(line.image(), Image({16, 16}));
+
+    std::vector<Vec2> pentagram;
+    for (int i = 0; i < 5; ++i) {
+        pentagram.push_back(Vec2{16, 16} + Rotate({0, -14}, 144.0f * static_cast<float>(i)));
+    }
+    SpritePainter clean({32, 32});
+    clean.Fill(Shape::Polygon(pentagram), RED);
+    pentagram.insert(pentagram.begin() + 2, pentagram[2]);
+    SpritePainter repeated({32, 32});
+    repeated.Fill(Shape::Polygon(pentagram), RED);
+    EXPECT_EQ(clean.image(), repeated.image());
+}
+
 TEST(SpritePainterTest, StarHasAsManySpikesAsAsked) {
     for (int points : {4, 5, 7}) {
         SpritePainter painter({64, 64});
