@@ -1,11 +1,18 @@
 #include "app/game_sprites.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <thread>
+#include <vector>
 
 #include "app/sprites/sprite_art.h"
 #include "platform/render/sprite_atlas.h"
 
 namespace {
+
+// Phones have four or more cores; more threads than that gain little for this much work.
+constexpr unsigned PAINT_THREADS = 4;
 
 constexpr std::array FIXED_NAMES = {
     Sprites::WHITE,
@@ -56,12 +63,31 @@ std::span<const std::string_view> GameSpriteNames() {
     return ALL_NAMES;
 }
 
+// The pictures are independent of each other, so they are painted on a few threads; they are added in their
+// fixed order afterwards, which keeps the atlas the same on every run.
 void PaintGameSprites(SpriteAtlas& atlas) {
+    std::vector<SpriteArt> art;
     for (const auto& group : {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt}) {
-        for (const SpriteArt& art : group()) {
-            SpritePainter painter(art.size, static_cast<float>(art.size.width) / 100.0f);
-            art.paint(painter);
-            atlas.Add(std::string(art.name), painter.Take());
+        std::ranges::move(group(), std::back_inserter(art));
+    }
+    std::vector<Image> images(art.size());
+    std::atomic<size_t> next = 0;
+    const auto paintNext = [&] {
+        for (size_t i = next++; i < art.size(); i = next++) {
+            SpritePainter painter(art[i].size, static_cast<float>(art[i].size.width) / 100.0f);
+            art[i].paint(painter);
+            images[i] = painter.Take();
         }
+    };
+    {
+        std::vector<std::jthread> helpers(std::clamp(std::thread::hardware_concurrency(), 1u, PAINT_THREADS) -
+                                          1);
+        for (std::jthread& helper : helpers) {
+            helper = std::jthread(paintNext);
+        }
+        paintNext();
+    }
+    for (size_t i = 0; i < art.size(); ++i) {
+        atlas.Add(std::string(art[i].name), std::move(images[i]));
     }
 }

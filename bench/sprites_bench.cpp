@@ -5,16 +5,17 @@
 
 namespace {
 
-// Goal: the whole set paints in well under 100 ms, a small share of the 250 ms start-up.
-void PaintTheGameSet(benchmark::State& state) {
+// Goal: the whole set is painted and packed in well under 100 ms, a small share of the 250 ms start-up.
+void PaintAndPackTheGameSet(benchmark::State& state) {
     for (auto _ : state) {
         SpriteAtlas atlas;
         PaintGameSprites(atlas);
-        benchmark::DoNotOptimize(atlas);
+        atlas.Pack();
+        benchmark::DoNotOptimize(atlas.pages());
     }
-    state.SetLabel("goal < 100 ms with packing");
+    state.SetLabel("goal < 100 ms");
 }
-BENCHMARK(PaintTheGameSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintAndPackTheGameSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PackTheGameSet(benchmark::State& state) {
     SpriteAtlas atlas;

@@ -16,12 +16,22 @@ Shape::Bounds Expanded(const Shape::Bounds& bounds, float amount) {
     return {bounds.min - Vec2{amount, amount}, bounds.max + Vec2{amount, amount}};
 }
 
-float SegmentDistance(Vec2 point, Vec2 from, Vec2 to) {
+float SegmentDistanceSquared(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 edge = to - from;
     const float lengthSquared = edge.LengthSquared();
     const float along =
         lengthSquared > 0.0f ? std::clamp(Dot(point - from, edge) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return (point - (from + edge * along)).Length();
+    return (point - (from + edge * along)).LengthSquared();
+}
+
+float SegmentDistance(Vec2 point, Vec2 from, Vec2 to) {
+    return std::sqrt(SegmentDistanceSquared(point, from, to));
+}
+
+float BoxDistance(Vec2 point, const Shape::Bounds& box) {
+    const float dx = std::max({box.min.x - point.x, 0.0f, point.x - box.max.x});
+    const float dy = std::max({box.min.y - point.y, 0.0f, point.y - box.max.y});
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Sum of the signed crossings of a ray from `point` towards +x.
@@ -68,9 +78,9 @@ bool CrossesItself(const std::vector<Vec2>& points) {
 float EdgeDistance(const std::vector<Vec2>& points, Vec2 point) {
     float nearest = INFINITY;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-        nearest = std::min(nearest, SegmentDistance(point, points[j], points[i]));
+        nearest = std::min(nearest, SegmentDistanceSquared(point, points[j], points[i]));
     }
-    return nearest;
+    return std::sqrt(nearest);
 }
 
 // Under the nonzero rule an outline that crosses itself has edges running through its inside (the middle of
@@ -79,6 +89,9 @@ float BoundaryDistanceInside(const std::vector<Vec2>& points, Vec2 point) {
     float nearest = INFINITY;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         const Vec2 edge = points[i] - points[j];
+        if (edge.LengthSquared() == 0.0f) {
+            continue;
+        }
         const float along = std::clamp(Dot(point - points[j], edge) / edge.LengthSquared(), 0.0f, 1.0f);
         const Vec2 closest = points[j] + edge * along;
         const float distance = (closest - point).Length();
@@ -148,6 +161,9 @@ Shape Shape::Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, 
 }
 
 Shape Shape::Polygon(std::vector<Vec2> points, FillRule rule) {
+    if (points.size() < 3) {
+        return {[](Vec2) { return INFINITY; }, {}};
+    }
     Bounds bounds{points.front(), points.front()};
     for (Vec2 point : points) {
         bounds.min = {std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)};
@@ -190,7 +206,13 @@ Shape Shape::operator|(const Shape& other) const {
     const Bounds bounds{
         {std::min(bounds_.min.x, other.bounds_.min.x), std::min(bounds_.min.y, other.bounds_.min.y)},
         {std::max(bounds_.max.x, other.bounds_.max.x), std::max(bounds_.max.y, other.bounds_.max.y)}};
-    return {[a = *this, b = other](Vec2 p) { return std::min(a(p), b(p)); }, bounds};
+    // Nothing of `b` is nearer than its box, so far from the box it need not be asked.
+    return {[a = *this, b = other](Vec2 p) {
+                const float nearA = a(p);
+                const float nearestB = BoxDistance(p, b.bounds());
+                return nearestB > 0.0f && nearestB >= nearA ? nearA : std::min(nearA, b(p));
+            },
+            bounds};
 }
 
 Shape Shape::operator&(const Shape& other) const {
@@ -227,14 +249,4 @@ Shape Shape::Rotated(Vec2 pivot, float degrees) const {
         bounds.max = {std::max(bounds.max.x, turned.x), std::max(bounds.max.y, turned.y)};
     }
     return {[a = *this, pivot, degrees](Vec2 p) { return a(pivot + Rotate(p - pivot, -degrees)); }, bounds};
-}
-
-Shape Shape::Scaled(Vec2 pivot, Vec2 factors) const {
-    const float smaller = std::min(std::abs(factors.x), std::abs(factors.y));
-    const Vec2 a = pivot + Vec2{(bounds_.min.x - pivot.x) * factors.x, (bounds_.min.y - pivot.y) * factors.y};
-    const Vec2 b = pivot + Vec2{(bounds_.max.x - pivot.x) * factors.x, (bounds_.max.y - pivot.y) * factors.y};
-    return {[s = *this, pivot, factors, smaller](Vec2 p) {
-                return s(pivot + Vec2{(p.x - pivot.x) / factors.x, (p.y - pivot.y) / factors.y}) * smaller;
-            },
-            {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}}};
 }

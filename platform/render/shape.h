@@ -28,7 +28,7 @@ public:
     // A stroke of `width` with round caps along a circle, from one angle to the other in degrees; angles
     // run from +x towards +y, which is clockwise on screen where y points down.
     static Shape Arc(Vec2 centre, float radius, float fromDegrees, float toDegrees, float width);
-    // Any closed outline, convex or not, even crossing itself.
+    // Any closed outline, convex or not, even crossing itself; fewer than three points make an empty shape.
     static Shape Polygon(std::vector<Vec2> points, FillRule rule = FillRule::NonZero);
     // `points` spikes, the first pointing up; the valleys sit at `innerRatio` of the radius.
     static Shape Star(Vec2 centre, float radius, float innerRatio, int points, float rotationDegrees = 0.0f);
@@ -47,8 +47,6 @@ public:
     Shape Moved(Vec2 offset) const;
     // Turned like Rotate turns a vector: from +x towards +y, clockwise on screen.
     Shape Rotated(Vec2 pivot, float degrees) const;
-    // Stretched about `pivot`; distances are scaled by the smaller factor, which keeps edges sharp.
-    Shape Scaled(Vec2 pivot, Vec2 factors) const;
 
 private:
     Distance distance_;

@@ -35,13 +35,17 @@ public:
     // Radial glow, full at the centre and gone at `radius`; a higher `falloff` gives a tighter core.
     void Glow(Vec2 centre, float radius, Color color, float falloff = 2.0f);
 
-    float scale() const { return scale_; }
     const Image& image() const { return image_; }
     Image Take() { return std::move(image_); }
 
 private:
-    template <typename Coverage>
-    void Blend(const Shape::Bounds& bounds, float margin, const Paint& paint, Coverage coverage);
+    static constexpr int BLOCK = 4;
+    enum class Block { Outside, Inside, Edge };
+
+    template <typename Classify, typename Shade>
+    void Blend(const Shape::Bounds& bounds, float margin, Classify classify, Shade shade);
+    Block BlockOf(float outerDistance, float innerDistance, float reach, float ramp) const;
+    float Coverage(float distance, float ramp) const;
 
     Image image_;
     float scale_;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <cstdlib>
 #include <set>
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/render/sdl_render_device.h"
 #include "platform/render/sprite_atlas.h"
 
 namespace {
@@ -103,6 +105,45 @@ TEST_F(GameSpritesTest, TilingPicturesWrapWithoutASeam) {
 TEST_F(GameSpritesTest, TheWholeSetFitsOnOnePage) {
     atlas_->Pack();
     EXPECT_EQ(atlas_->pages().size(), 1u);
+}
+
+// Through the real software renderer: each frame's area of the uploaded page shows its own picture.
+TEST_F(GameSpritesTest, UploadedFramesDrawTheirPictures) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const std::unique_ptr<SdlRenderDevice> device = SdlRenderDevice::Offscreen({128, 128});
+    ASSERT_TRUE(atlas_->Upload(*device));
+    for (std::string_view name :
+         {Sprites::STAR, Sprites::GOAL_ICONS[3], Sprites::DIGITS[7], Sprites::HAZARD_STRIPES}) {
+        SCOPED_TRACE(std::string(name));
+        const SpriteFrame& frame = *atlas_->Find(name);
+        const auto width = static_cast<float>(frame.size.width);
+        const auto height = static_cast<float>(frame.size.height);
+        const Color white{1, 1, 1, 1};
+        const RenderVertex corners[] = {{{0, 0}, white, frame.uvMin},
+                                        {{width, 0}, white, {frame.uvMax.x, frame.uvMin.y}},
+                                        {{width, height}, white, frame.uvMax},
+                                        {{0, height}, white, {frame.uvMin.x, frame.uvMax.y}}};
+        const int triangles[] = {0, 1, 2, 0, 2, 3};
+        device->Clear({0, 0, 0, 1});
+        device->DrawTriangles(frame.texture, corners, triangles);
+        device->Present();
+        const std::vector<uint32_t> drawn = device->ReadPixels();
+        const Image& picture = Pixels(name);
+        int worst = 0;
+        for (int y = 0; y < frame.size.height; ++y) {
+            for (int x = 0; x < frame.size.width; ++x) {
+                const uint32_t source = picture.At(x, y);
+                const uint32_t shown = drawn[static_cast<size_t>(y) * 128 + static_cast<size_t>(x)];
+                for (int shift : {24, 16, 8}) {
+                    const int expected = Channel(source, shift) * Image::Alpha(source) / 255;
+                    worst = std::max(worst, std::abs(Channel(shown, shift) - expected));
+                }
+            }
+        }
+        EXPECT_LE(worst, 8);
+    }
+    atlas_->Release(*device);
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ TEST(SpritePainterTest, FillRuleDecidesTheMiddleOfACrossingOutline) {
     }
 }
 
+TEST(SpritePainterTest, DegenerateOutlinesPaintNothingOrTheSame) {
+    SpritePainter line({16, 16});
+    line.Fill(Shape::Polygon({{2, 2}, {14, 14}}), RED);
+    EXPECT_EQ(line.image(), Image({16, 16}));
+
+    std::vector<Vec2> pentagram;
+    for (int i = 0; i < 5; ++i) {
+        pentagram.push_back(Vec2{16, 16} + Rotate({0, -14}, 144.0f * static_cast<float>(i)));
+    }
+    SpritePainter clean({32, 32});
+    clean.Fill(Shape::Polygon(pentagram), RED);
+    pentagram.insert(pentagram.begin() + 2, pentagram[2]);
+    SpritePainter repeated({32, 32});
+    repeated.Fill(Shape::Polygon(pentagram), RED);
+    EXPECT_EQ(clean.image(), repeated.image());
+}
+
 TEST(SpritePainterTest, StarHasAsManySpikesAsAsked) {
     for (int points : {4, 5, 7}) {
         SpritePainter painter({64, 64});
@@ -114,6 +131,17 @@ TEST(SpritePainterTest, CombinedShapes) {
     EXPECT_EQ(AlphaAt(image, 14, 10), 0) << "cut away";
     EXPECT_EQ(AlphaAt(image, 36, 10), 255) << "the capsule's round cap";
     EXPECT_EQ(AlphaAt(image, 31, 14), 0) << "beside the capsule";
+}
+
+// The distance of a union is the nearer one, inside as well as outside: deep inside the larger circle the
+// smaller one must not answer just because it was asked first.
+TEST(SpritePainterTest, UnionKeepsTheDeeperDistanceInside) {
+    const Shape nested = Shape::Circle({0, 0}, 2) | Shape::Circle({0, 0}, 10);
+    EXPECT_FLOAT_EQ(nested({0, 0}), -10.0f);
+    EXPECT_FLOAT_EQ(nested({30, 0}), 20.0f);
+    const Shape apart = Shape::Circle({0, 0}, 2) | Shape::Circle({50, 0}, 4);
+    EXPECT_FLOAT_EQ(apart({50, 0}), -4.0f);
+    EXPECT_FLOAT_EQ(apart({-10, 0}), 8.0f);
 }
 
 TEST(SpritePainterTest, StrokeAndOutlinedFillFollowTheEdge) {
