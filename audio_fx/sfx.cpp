@@ -1,10 +1,12 @@
 #include "audio_fx/sfx.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "platform/audio/clip_library.h"
 
+// The enumeration and the synthesizer each list the sound names; the build fails when they disagree.
 namespace {
 
 using Named = std::pair<SFX, std::string_view>;
@@ -56,8 +58,3 @@ static_assert(SFX_COUNT == ClipLibrary::COUNT);
 static_assert(MatchesClipLibrary(), "the sounds and the synthesized clips are in a different order");
 
 }  // namespace
-
-std::string_view SfxName(SFX sound) {
-    const int id = static_cast<int>(sound);
-    return id >= 0 && id < SFX_COUNT ? NAMES[static_cast<size_t>(id)].second : std::string_view();
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 // Every sound the game plays, effects and music alike. The six coinSingle values are contiguous so a
 // caller can pick one at random from 54 to 59.
@@ -91,6 +90,3 @@ enum class SFX : int32_t {
 inline constexpr int SFX_COUNT = 80;
 static_assert(static_cast<int>(SFX::fillUp) == SFX_COUNT - 1);
 static_assert(static_cast<int>(SFX::coinSingle1) == 54 && static_cast<int>(SFX::coinSingle6) == 59);
-
-// The name of the clip, as log lines and the synthesizer know it; empty for a value outside the enumeration.
-std::string_view SfxName(SFX sound);

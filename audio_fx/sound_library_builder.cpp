@@ -39,7 +39,7 @@ float SoundLibraryBuilder::BuildNext() {
 }
 
 void SoundLibraryBuilder::BuildAll() {
-    while (nextEffect_ < effects_.size()) {
+    while (!EffectsReady()) {
         BuildNext();
     }
     while (AdoptNextTheme(true)) {
@@ -47,7 +47,7 @@ void SoundLibraryBuilder::BuildAll() {
 }
 
 bool SoundLibraryBuilder::Done() const {
-    return nextEffect_ == effects_.size() && nextTheme_ == themes_.size();
+    return EffectsReady() && nextTheme_ == themes_.size();
 }
 
 void SoundLibraryBuilder::Add(int id, const AudioClip& clip) {

@@ -33,6 +33,8 @@ public:
     float BuildNext();
     // The rest of the clips, waiting for the themes.
     void BuildAll();
+    // The effects are all in; the game can start while the themes finish.
+    bool EffectsReady() const { return nextEffect_ == effects_.size(); }
     bool Done() const;
 
 private:

@@ -38,6 +38,15 @@ void SoundManager::Awake() {
     }
 }
 
+void SoundManager::Update() {
+    if (loading != nullptr) {
+        loading->BuildNext();
+        if (loading->Done()) {
+            loading.reset();
+        }
+    }
+}
+
 AudioDevice& SoundManager::device() const {
     if (Game* game = game_ != nullptr ? game_ : Game::Current()) {
         return game->audio();
@@ -135,6 +144,9 @@ float SoundManager::ChangeVolumn(float vol) {
 Routine SoundManager::Playlist(std::vector<SFX> playlist) {
     for (size_t index = 0;;) {
         const SFX name = playlist[index];
+        while (loading != nullptr && !library->GetClip(name)) {
+            co_await Wait::frame();
+        }
         device().SetMusic({});
         PlayMusic(name);
         index = (index + 1) % playlist.size();

@@ -6,6 +6,7 @@
 #include "app/singleton_component.h"
 #include "audio_fx/sfx.h"
 #include "audio_fx/sound_library.h"
+#include "audio_fx/sound_library_builder.h"
 #include "platform/time/routine.h"
 
 class AudioDevice;
@@ -24,6 +25,9 @@ public:
 
     // Shared with copies of the manager, as an asset is. A SoundLibraryBuilder fills it.
     std::shared_ptr<SoundLibrary> library = std::make_shared<SoundLibrary>();
+    // A build handed over part way (the loading screen goes on once the effects are in): the manager
+    // takes in the rest a frame at a time, and the playlist waits for a track still being made.
+    std::shared_ptr<SoundLibraryBuilder> loading;
     // A music cross-fade is running.
     bool isChanging = false;
     // Not read here: the music channel keeps its own pause.
@@ -31,6 +35,7 @@ public:
 
     // The first manager to wake becomes the instance; a later one leaves it be.
     void Awake() override;
+    void Update() override;
 
     virtual void PlaySFX(SFX name, float vol);
     void PlaySFX(ClipHandle clip, float vol);
