@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "audio_fx/sound_library_builder.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/core/random.h"
 #include "platform/engine/game.h"

@@ -6,11 +6,11 @@
 #include "app/singleton_component.h"
 #include "audio_fx/sfx.h"
 #include "audio_fx/sound_library.h"
-#include "audio_fx/sound_library_builder.h"
 #include "platform/time/routine.h"
 
 class AudioDevice;
 class Game;
+class SoundLibraryBuilder;
 
 // The game's audio service: effects by name on the effects channel, and the menu music (a shuffled
 // playlist with gaps, cross-fades) on the music channel of the game's audio device. It honours the
