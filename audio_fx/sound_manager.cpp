@@ -1,7 +1,6 @@
 #include "audio_fx/sound_manager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "audio_fx/sound_library_builder.h"
 #include "platform/audio/null_audio_device.h"
