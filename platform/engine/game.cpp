@@ -1,5 +1,7 @@
 #include "platform/engine/game.h"
 
+#include "platform/audio/null_audio_device.h"
+
 namespace {
 thread_local Game* currentGame = nullptr;
 
@@ -14,6 +16,7 @@ Game::Game(const Settings& settings) : random_(settings.seed), physics_(std::mak
         log_.Capture(false);
     }
     store_ = OpenStore(settings.profilePath, log_);
+    SetAudio(nullptr);
     scene_ = std::make_unique<Scene>(clock_);
     previous_ = currentGame;
     currentGame = this;
@@ -51,6 +54,10 @@ void Game::SetFocus(bool focused) {
     if (!focused) {
         store_->Flush();
     }
+}
+
+void Game::SetAudio(std::unique_ptr<AudioDevice> device) {
+    audio_ = device != nullptr ? std::move(device) : std::make_unique<NullAudioDevice>(&clock_);
 }
 
 Game* Game::Current() {

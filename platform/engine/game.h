@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/audio_device.h"
 #include "platform/core/random.h"
 #include "platform/input/back_key.h"
 #include "platform/input/pointer.h"
@@ -47,6 +48,10 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     PreferenceStore& store() { return *store_; }
     Scene& scene() { return *scene_; }
+    // Silent until a real device is handed in; null goes back to silence. Clips registered with the old
+    // device do not carry over.
+    AudioDevice& audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<AudioDevice> device);
 
     // The game running on this thread, or null.
     static Game* Current();
@@ -60,6 +65,8 @@ private:
     // Made before the scene and gone after it, so components always find their world.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<PreferenceStore> store_;
+    // Outlives the scene, whose components may still stop sounds as they go.
+    std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<Scene> scene_;
     Game* previous_ = nullptr;
 };

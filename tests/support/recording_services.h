@@ -15,6 +15,7 @@ public:
     };
     std::vector<Request> requests;
 
+    using SoundManager::PlaySFX;
     void PlaySFX(SFX sound, float volume) override { requests.push_back({sound, volume}); }
     int Count(SFX sound) const {
         int count = 0;
