@@ -28,6 +28,7 @@
 #include "app/special_level_panel.h"
 #include "app/time_reminder_panel.h"
 #include "app/tutorial_panel.h"
+#include "audio_fx/camera_shake.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
 #include "level_objects/collector.h"
@@ -35,6 +36,7 @@
 #include "level_objects/swipe_slicer.h"
 #include "platform/engine/game.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/render/camera.h"
 #include "platform/scene/component_registry.h"
 
 namespace {
@@ -67,6 +69,13 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     RegisterGameComponents(ComponentRegistry::Current());
     Scene& scene = game.scene();
     GameScene built;
+
+    // The flash's kick moves the rig; the shake moves and eases the camera inside it.
+    Node& rig = scene.CreateNode("Camera Rig");
+    auto& shake = rig.AddComponent<CameraShake>();
+    Node& eye = scene.CreateNode("Main Camera", &rig);
+    eye.AddComponent<Camera>();
+    shake.cameraNode = &eye;
 
     Node& services = scene.CreateNode("Services");
     services.AddComponent<DataLoader>();

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", scenario.seed, "Seed of the game's randomness");
     app.add_option("--level", scenario.level, "Start this level, as MODE:N (MoveTheBox:3)");
     app.add_option("--script", scenario.scriptFile, "Scenario script to run headless");
+    app.add_option("--screenshot", scenario.screenshot, "Write a PNG of the last frame when the script ends");
 
     CLI11_PARSE(app, argc, argv);
     if (headless || !scenario.scriptFile.empty()) {

@@ -7,12 +7,16 @@
 
 #include "app/controller.h"
 #include "app/game_controller.h"
+#include "app/game_renderer.h"
 #include "app/game_scene.h"
 #include "app/language_manager.h"
 #include "app/level_generator.h"
 #include "hints/hint.h"
 #include "level_objects/swipe_slicer.h"
+#include "localisation/language.h"
 #include "platform/engine/game.h"
+#include "platform/render/sdl_render_device.h"
+#include "platform/render/window.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -38,6 +42,10 @@ LevelMap* LevelInPlay() {
 
 }  // namespace
 
+ScenarioRunner::ScenarioRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
 int ScenarioRunner::Run(const Options& options) {
     std::ifstream in(options.scriptFile, std::ios::binary);
     if (!in) {
@@ -50,6 +58,7 @@ int ScenarioRunner::Run(const Options& options) {
         const std::vector<ScriptCommand> commands = ParseScript(text.str());
         Game game(
             Game::Settings{.profilePath = options.profilePath, .seed = options.seed, .captureLog = false});
+        LanguageManager language;
         GameScene scene = GameScene::Build(game);
         game_ = &game;
         scene_ = &scene;
@@ -67,7 +76,11 @@ int ScenarioRunner::Run(const Options& options) {
         for (const ScriptCommand& command : commands) {
             Execute(command);
         }
+        if (!options.screenshot.empty()) {
+            Screenshot(options.screenshot, 0);
+        }
         game.store().Flush();
+        renderer_.reset();
     } catch (const ScriptError& error) {
         err_ << "kerfel: " << options.scriptFile << ": " << error.what() << "\n";
         return 1;
@@ -186,7 +199,38 @@ void ScenarioRunner::Execute(const ScriptCommand& command) {
         case Kind::Print:
             out_ << Query(command) << "\n";
             break;
+        case Kind::Screenshot:
+            Screenshot(command.argument, command.line);
+            break;
+        case Kind::Language:
+            ChangeLanguage(command.argument, command.line);
+            break;
     }
+}
+
+void ScenarioRunner::Screenshot(const std::string& file, int line) {
+    const auto where = [line] { return line > 0 ? "line " + std::to_string(line) + ": " : std::string(); };
+    if (!renderer_) {
+        device_ = SdlRenderDevice::Offscreen(Window::Settings{}.size);
+        if (!device_) {
+            throw ScriptError(where() + "no offscreen frame could be made for the screenshot");
+        }
+        renderer_ = std::make_unique<GameRenderer>(*device_);
+    }
+    renderer_->Render(*game_);
+    if (const std::optional<std::string> error = renderer_->Screenshot(file)) {
+        throw ScriptError(where() + "cannot write the screenshot: " + *error);
+    }
+}
+
+void ScenarioRunner::ChangeLanguage(const std::string& code, int line) {
+    for (int32_t value = 0; value < TOTAL_LANGUAGE; ++value) {
+        if (LANGUAGE_NAMES[static_cast<size_t>(value)] == code && LanguageManager::Instance != nullptr) {
+            LanguageManager::Instance->ChangeLanguage(value);
+            return;
+        }
+    }
+    throw ScriptError("line " + std::to_string(line) + ": no language \"" + code + "\" (EN, CN, KO, DE, JP)");
 }
 
 std::string ScenarioRunner::Query(const ScriptCommand& command) const {

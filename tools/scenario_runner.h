@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -8,6 +9,8 @@
 #include "tools/scenario_script.h"
 
 class Game;
+class GameRenderer;
+class RenderDevice;
 struct GameScene;
 
 // Runs the real game headless, as fast as it can at a fixed 1/60 s frame, driven by a scenario script.
@@ -15,19 +18,22 @@ struct GameScene;
 // profile is saved when the script ends.
 class ScenarioRunner {
 public:
+    ~ScenarioRunner();
     struct Options {
         std::string profilePath;
         uint64_t seed = 0;
         // "Mode:N": start this level once the game is up.
         std::optional<std::string> level;
         std::string scriptFile;
+        // A picture of the last frame, written when the script has run.
+        std::string screenshot;
     };
 
     static constexpr double FRAME = 1.0 / 60.0;
     // Seconds between the cuts of `solve`.
     static constexpr double SOLVE_INTERVAL = 0.5;
 
-    ScenarioRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+    ScenarioRunner(std::ostream& out, std::ostream& err);
 
     int Run(const Options& options);
 
@@ -39,9 +45,14 @@ private:
     void Swipe(const ScriptCommand& command);
     void Solve(int line);
     std::string Query(const ScriptCommand& command) const;
+    void Screenshot(const std::string& file, int line);
+    void ChangeLanguage(const std::string& code, int line);
 
     std::ostream& out_;
     std::ostream& err_;
     Game* game_ = nullptr;
     GameScene* scene_ = nullptr;
+    // Made for the first screenshot: an offscreen frame of the window's default size.
+    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<GameRenderer> renderer_;
 };

@@ -124,6 +124,14 @@ ScriptCommand ReadCommand(const LineReader& reader) {
         command.kind = Kind::Start;
         command.mode = reader.Word(1);
         command.count = reader.Whole(2, "N");
+    } else if (verb == "screenshot") {
+        reader.ExpectCount(2, 2, "screenshot FILE.png");
+        command.kind = Kind::Screenshot;
+        command.argument = reader.Word(1);
+    } else if (verb == "language") {
+        reader.ExpectCount(2, 2, "language CODE");
+        command.kind = Kind::Language;
+        command.argument = reader.Word(1);
     } else if (verb == "expect" || verb == "print") {
         command.kind = verb == "expect" ? Kind::Expect : Kind::Print;
         ReadQuery(reader, command, verb == "expect");

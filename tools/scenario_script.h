@@ -18,6 +18,7 @@ public:
 // comment:
 //   wait SECONDS | frames N | swipe X1 Y1 X2 Y2 [SECONDS] | tap X Y | key back | start MODE N
 //   next | retry | rewind | skip | solve | expect QUERY VALUE | print QUERY
+//   screenshot FILE.png | language CODE
 // where QUERY is level, mode, won, stars, cuts, coins or "store KEY".
 struct ScriptCommand {
     enum class Kind {
@@ -33,7 +34,9 @@ struct ScriptCommand {
         Skip,
         Solve,
         Expect,
-        Print
+        Print,
+        Screenshot,
+        Language
     };
 
     Kind kind = Kind::Wait;
@@ -43,6 +46,8 @@ struct ScriptCommand {
     Vec2 from;
     Vec2 to;
     std::string mode;
+    // For screenshot: the file; for language: the language's code (EN, CN, KO, DE, JP).
+    std::string argument;
     // For expect and print: the query ("level", …, "store") and, for store, the key.
     std::string query;
     std::string key;
