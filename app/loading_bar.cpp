@@ -1,5 +1,7 @@
 #include "app/loading_bar.h"
 
+#include "platform/scene/node.h"
+
 #include <algorithm>
 
 #include "platform/anim/skeleton_animation.h"

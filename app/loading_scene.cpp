@@ -5,11 +5,13 @@
 #include "app/game_loader.h"
 #include "app/loading_bar.h"
 #include "app/loading_label.h"
+#include "app/loading_screen_view.h"
 #include "app/loading_transition.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tint.h"
 #include "platform/engine/game.h"
+#include "platform/render/camera.h"
 
 namespace {
 
@@ -65,6 +67,14 @@ LoadingScene LoadingScene::Build(Game& game, std::function<std::unique_ptr<Scene
     built.transition->AddComponent<LoadingTransition>();
     built.transitionAnimator = &built.transition->AddComponent<Animator>();
     built.transitionAnimator->controller = TransitionController();
+
+    scene.CreateNode("Loading Camera", built.root).AddComponent<Camera>();
+    auto& view = built.root->AddComponent<LoadingScreenView>();
+    view.background = built.background;
+    view.bar = built.fill;
+    view.label = built.label;
+    view.panel = built.panel;
+    view.transition = built.transition->GetComponent<Tint>();
 
     GameLoader& loader = built.root->AddComponent<GameLoader>();
     loader.loadingBar = built.bar;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/window_game.h"
 #include "platform/store/default_profile_path.h"
 #include "tools/level_check_tool.h"
 #include "tools/level_verify_tool.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", scenario.seed, "Seed of the game's randomness");
     app.add_option("--level", scenario.level, "Start this level, as MODE:N (MoveTheBox:3)");
     app.add_option("--script", scenario.scriptFile, "Scenario script to run headless");
+    std::string deepLink;
+    app.add_option("--deep-link", deepLink,
+                   "Start as if installed through this link (tries the install links)");
     app.add_option("--screenshot", scenario.screenshot, "Write a PNG of the last frame when the script ends");
 
     CLI11_PARSE(app, argc, argv);
@@ -39,9 +43,12 @@ int main(int argc, char** argv) {
         }
         return ScenarioRunner(std::cout, std::cerr).Run(scenario);
     }
-    if (app.get_subcommands().empty()) {
-        std::cout << "Kerfel " << KERFEL_VERSION << "\n"
-                  << "Profile: " << DefaultProfilePath() << "\n";
+    if (!app.get_subcommands().empty()) {
+        return 0;
     }
-    return 0;
+    WindowGame::Options window;
+    window.profilePath = scenario.profilePath.empty() ? DefaultProfilePath() : scenario.profilePath;
+    window.seed = scenario.seed;
+    window.deepLink = deepLink;
+    return WindowGame(std::cerr).Run(window);
 }

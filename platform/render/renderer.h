@@ -17,6 +17,8 @@ struct DrawContext {
     TextEngine* text = nullptr;
     // Seconds since the game started, unscaled (scrolling textures, pulses).
     double time = 0.0;
+    // The canvas of this frame: 360 wide, as tall as the screen's shape makes it.
+    Vec2 canvasSize{360.0f, 640.0f};
 };
 
 // Base of every component that draws: its place in the drawing order and the triangles it adds. Only

@@ -49,7 +49,7 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, const SpriteSourc
     const Affine2 worldToPixels = camera->WorldToPixelMatrix(viewport);
     const Affine2 canvasToPixels = Camera::CanvasToPixelMatrix(viewport);
     list_.Clear();
-    DrawContext context{list_, sprites, text, time};
+    DrawContext context{list_, sprites, text, time, Camera::CanvasSize(viewport)};
     for (const Renderer* renderer : renderers_) {
         const size_t firstVertex = list_.vertices().size();
         renderer->Draw(context);
