@@ -7,8 +7,8 @@
 namespace {
 
 constexpr float DIAGONAL = 0.70710678f;
-constexpr Vec2 OUTLINE_DIRECTIONS[] = {{1.0f, 0.0f},      {-1.0f, 0.0f},     {0.0f, 1.0f},
-                                       {0.0f, -1.0f},     {DIAGONAL, DIAGONAL}, {-DIAGONAL, DIAGONAL},
+constexpr Vec2 OUTLINE_DIRECTIONS[] = {{1.0f, 0.0f},          {-1.0f, 0.0f},         {0.0f, 1.0f},
+                                       {0.0f, -1.0f},         {DIAGONAL, DIAGONAL},  {-DIAGONAL, DIAGONAL},
                                        {DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}};
 
 }  // namespace
@@ -73,8 +73,8 @@ void TextEngine::AddToDrawList(DrawList& list, const TextLayoutResult& layout, c
     AddQuads(list, layout, placement, key, {}, std::nullopt, page);
 }
 
-void TextEngine::AddQuads(DrawList& list, const TextLayoutResult& layout, const Affine2& placement, SortKey key,
-                          Vec2 offset, const std::optional<Color>& color, int& page) {
+void TextEngine::AddQuads(DrawList& list, const TextLayoutResult& layout, const Affine2& placement,
+                          SortKey key, Vec2 offset, const std::optional<Color>& color, int& page) {
     const GlyphAtlas& atlas = cache_->atlas();
     for (const GlyphQuad& quad : layout.quads) {
         const TextureId texture = atlas.Texture(quad.image.page);
@@ -85,8 +85,10 @@ void TextEngine::AddQuads(DrawList& list, const TextLayoutResult& layout, const 
             list.Begin(key, texture);
             page = quad.image.page;
         }
-        Color tint = color.value_or(quad.color);
-        tint.a = color ? color->a * quad.color.a : tint.a;
+        Color tint = quad.color;
+        if (color) {
+            tint = Color{color->r, color->g, color->b, color->a * quad.color.a};
+        }
         const Vec2 p = quad.position + offset;
         const Vec2 corners[4] = {placement.Apply({p.x, p.y + quad.size.y}), placement.Apply(p + quad.size),
                                  placement.Apply({p.x + quad.size.x, p.y}), placement.Apply(p)};

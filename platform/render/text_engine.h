@@ -42,7 +42,9 @@ public:
     // How many pixels one unit covers on screen in the world and on the canvas; labels are rasterised at
     // that resolution.
     void SetPixelsPerUnit(float world, float canvas);
-    float PixelsPerUnit(bool screenSpace) const { return screenSpace ? canvasPixelsPerUnit_ : worldPixelsPerUnit_; }
+    float PixelsPerUnit(bool screenSpace) const {
+        return screenSpace ? canvasPixelsPerUnit_ : worldPixelsPerUnit_;
+    }
 
     TextLayoutResult Layout(const RichText& text, const TextStyle& style, float pixelsPerUnit);
     TextLayoutResult Layout(std::string_view text, const TextStyle& style, float pixelsPerUnit);

@@ -25,5 +25,6 @@ public:
     void Reflect(FieldVisitor& visitor) override;
     void Draw(DrawContext& context) const override;
 
+private:
     TextStyle Style() const;
 };

@@ -55,14 +55,17 @@ struct Crop {
     int bottom;
 };
 
+const uint32_t* Row(const SDL_Surface& surface, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
+                                             static_cast<ptrdiff_t>(y) * surface.pitch);
+}
+
 // The smallest box holding every pixel with any coverage; empty (right <= left) when there is none.
 Crop VisibleArea(const SDL_Surface& surface) {
     Crop crop{surface.w, surface.h, 0, 0};
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
-                                                            static_cast<ptrdiff_t>(y) * surface.pitch);
         for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] >> 24) != 0) {
+            if ((Row(surface, y)[x] >> 24) != 0) {
                 crop = {std::min(crop.left, x), std::min(crop.top, y), std::max(crop.right, x + 1),
                         std::max(crop.bottom, y + 1)};
             }
@@ -71,9 +74,22 @@ Crop VisibleArea(const SDL_Surface& surface) {
     return crop;
 }
 
+// The surface's ARGB pixels inside `crop` as 0xRRGGBBAA.
+std::vector<uint32_t> RgbaPixels(const SDL_Surface& surface, const Crop& crop) {
+    std::vector<uint32_t> pixels;
+    for (int y = crop.top; y < crop.bottom; ++y) {
+        for (int x = crop.left; x < crop.right; ++x) {
+            const uint32_t argb = Row(surface, y)[x];
+            pixels.push_back((argb << 8) | (argb >> 24));
+        }
+    }
+    return pixels;
+}
+
 }  // namespace
 
 struct FontFace::Sizes {
+    // First, so FreeType is shut down only after every font below is closed.
     TrueTypeUse library;
     std::string path;
     long faceIndex = 0;
@@ -97,10 +113,7 @@ struct FontFace::Sizes {
 
 FontFace::FontFace(std::unique_ptr<Sizes> sizes) : sizes_(std::move(sizes)) {}
 
-FontFace::~FontFace() {
-    sizes_->fonts.clear();
-    sizes_->probe.reset();
-}
+FontFace::~FontFace() = default;
 
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, long faceIndex) {
     auto sizes = std::make_unique<Sizes>();
@@ -172,7 +185,8 @@ GlyphBitmap FontFace::Rasterise(char32_t codepoint, int pointSize) {
     const int surfaceLeft = std::min(0, minX);
     const int surfaceTop = TTF_FontAscent(font);
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
-    SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* surface =
+        rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(rendered);
     if (surface == nullptr) {
         return {};
@@ -180,14 +194,8 @@ GlyphBitmap FontFace::Rasterise(char32_t codepoint, int pointSize) {
     const Crop crop = VisibleArea(*surface);
     GlyphBitmap bitmap;
     if (crop.right > crop.left) {
-        bitmap = {crop.right - crop.left, crop.bottom - crop.top, surfaceLeft + crop.left, surfaceTop - crop.top, {}};
-        for (int y = crop.top; y < crop.bottom; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                static_cast<ptrdiff_t>(y) * surface->pitch);
-            for (int x = crop.left; x < crop.right; ++x) {
-                bitmap.pixels.push_back((row[x] << 8) | (row[x] >> 24));
-            }
-        }
+        bitmap = {crop.right - crop.left, crop.bottom - crop.top, surfaceLeft + crop.left,
+                  surfaceTop - crop.top, RgbaPixels(*surface, crop)};
     }
     SDL_FreeSurface(surface);
     return bitmap;

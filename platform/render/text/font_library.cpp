@@ -10,8 +10,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path SYSTEM_FOLDERS[] = {
-    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/noto", "/usr/share/fonts/truetype/noto",
-    "/usr/share/fonts",                 "/usr/local/share/fonts",         "/system/fonts",
+    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/opentype/noto",
+    "/usr/share/fonts/truetype/noto",   "/usr/share/fonts",
+    "/usr/local/share/fonts",           "/system/fonts",
 };
 
 using FoundFiles = std::map<std::string, std::string>;

@@ -37,7 +37,8 @@ public:
     // Where desktop Linux and Android keep their fonts.
     static std::span<const std::filesystem::path> SystemFolders();
     // The folder named by KERFEL_FONT_DIR when it is set, then `systemFolders`.
-    static std::vector<std::filesystem::path> SearchFolders(std::span<const std::filesystem::path> systemFolders);
+    static std::vector<std::filesystem::path> SearchFolders(
+        std::span<const std::filesystem::path> systemFolders);
 
     // Looks through `folders` and everything below them, earlier folders first. Each missing file is
     // logged once and its face filled by its other weight, then by the other family; faces that stay

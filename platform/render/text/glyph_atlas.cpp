@@ -30,7 +30,8 @@ GlyphImage GlyphAtlas::Add(PixelSize size, std::span<const uint32_t> pixels) {
     }
     PixelRect area;
     if (pages_.empty() || !Place(pages_.back(), size, area)) {
-        pages_.push_back({std::vector<uint32_t>(static_cast<size_t>(pageSize_) * pageSize_, 0u), 0, {}, 0, 0, 0});
+        pages_.push_back(
+            {std::vector<uint32_t>(static_cast<size_t>(pageSize_) * pageSize_, 0u), 0, {}, 0, 0, 0});
         Place(pages_.back(), size, area);
     }
     Copy(pages_.back(), area, pixels);
@@ -103,6 +104,7 @@ TextureId GlyphAtlas::Texture(int page) const {
 
 UvRect GlyphAtlas::Uv(const PixelRect& area) const {
     const auto size = static_cast<float>(pageSize_);
-    return {{static_cast<float>(area.x) / size, static_cast<float>(area.y) / size},
-            {static_cast<float>(area.x + area.width) / size, static_cast<float>(area.y + area.height) / size}};
+    return {
+        {static_cast<float>(area.x) / size, static_cast<float>(area.y) / size},
+        {static_cast<float>(area.x + area.width) / size, static_cast<float>(area.y + area.height) / size}};
 }

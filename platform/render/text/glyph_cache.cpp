@@ -58,6 +58,7 @@ void GlyphCache::SetLanguage(std::string_view code) {
 }
 
 void GlyphCache::OpenFaces() {
+    directFaces_.fill(0);
     faceByCodepoint_.clear();
     glyphs_.clear();
     kernings_.clear();
@@ -120,23 +121,36 @@ int GlyphCache::Ascent(int pointSize) {
 
 int GlyphCache::FaceFor(char32_t codepoint, bool bold) {
     const uint32_t key = (static_cast<uint32_t>(codepoint) << 1) | (bold ? 1u : 0u);
+    if (codepoint < DIRECT_FACE_LIMIT) {
+        int8_t& face = directFaces_[key];
+        // Stored one up, so the zero the table starts with means "not chosen yet".
+        if (face == 0) {
+            face = static_cast<int8_t>(ChooseFace(codepoint, bold) + 1);
+        }
+        return face - 1;
+    }
     auto [found, added] = faceByCodepoint_.try_emplace(key, -1);
     if (added) {
-        const int own = Slot(primary_, bold);
-        const int other = Slot(Other(primary_), bold);
-        if (faces_[own] && faces_[own]->Has(codepoint)) {
-            found->second = own;
-        } else if (faces_[other] && faces_[other]->Has(codepoint)) {
-            found->second = other;
-        } else {
-            found->second = faces_[own] ? own : faces_[other] ? other : -1;
-        }
+        found->second = ChooseFace(codepoint, bold);
     }
     return found->second;
 }
 
+int GlyphCache::ChooseFace(char32_t codepoint, bool bold) const {
+    const int own = Slot(primary_, bold);
+    const int other = Slot(Other(primary_), bold);
+    if (faces_[own] && faces_[own]->Has(codepoint)) {
+        return own;
+    }
+    if (faces_[other] && faces_[other]->Has(codepoint)) {
+        return other;
+    }
+    return faces_[own] ? own : faces_[other] ? other : -1;
+}
+
 GlyphCache::Entry& GlyphCache::Find(int face, char32_t codepoint, int pointSize) {
-    const uint64_t key = (static_cast<uint64_t>(face) << 40) | (static_cast<uint64_t>(PointIndex(pointSize)) << 32) |
+    const uint64_t key = (static_cast<uint64_t>(face) << 40) |
+                         (static_cast<uint64_t>(PointIndex(pointSize)) << 32) |
                          static_cast<uint64_t>(codepoint);
     auto [found, added] = glyphs_.try_emplace(key);
     if (added) {
@@ -155,7 +169,8 @@ int GlyphCache::Kerning(char32_t previous, char32_t codepoint, bool bold, int po
     if (face < 0 || FaceFor(previous, bold) != face) {
         return 0;
     }
-    const uint64_t key = (static_cast<uint64_t>(face) << 48) | (static_cast<uint64_t>(PointIndex(pointSize)) << 42) |
+    const uint64_t key = (static_cast<uint64_t>(face) << 48) |
+                         (static_cast<uint64_t>(PointIndex(pointSize)) << 42) |
                          (static_cast<uint64_t>(previous & 0x1FFFFF) << 21) | (codepoint & 0x1FFFFF);
     auto [found, added] = kernings_.try_emplace(key);
     if (added) {

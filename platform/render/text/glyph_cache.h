@@ -54,6 +54,7 @@ private:
 
     void OpenFaces();
     int FaceFor(char32_t codepoint, bool bold);
+    int ChooseFace(char32_t codepoint, bool bold) const;
     FontFace& LineFace();
     Entry& Find(int face, char32_t codepoint, int pointSize);
     static int PointIndex(int pointSize);
@@ -63,6 +64,9 @@ private:
     long cjkFaceIndex_ = 0;
     std::array<std::unique_ptr<FontFace>, FACE_COUNT> faces_;
     float lineSkipPerPoint_ = 1.0f;
+    // Latin, Greek and Cyrillic are looked up directly; they are most of what the game shows.
+    static constexpr char32_t DIRECT_FACE_LIMIT = 0x800;
+    std::array<int8_t, 2 * DIRECT_FACE_LIMIT> directFaces_{};
     std::unordered_map<uint32_t, int> faceByCodepoint_;
     std::unordered_map<uint64_t, Entry> glyphs_;
     std::unordered_map<uint64_t, int> kernings_;

@@ -1,8 +1,12 @@
 #include "platform/render/text/scaled_metrics.h"
 
 ScaledMetrics::Scale ScaledMetrics::ScaleFor(float size) {
-    const int pointSize = cache_.PointSizeFor(size * pixelsPerUnit_);
-    return {pointSize, size / static_cast<float>(cache_.LineSkip(pointSize))};
+    if (size != lastSize_) {
+        const int pointSize = cache_.PointSizeFor(size * pixelsPerUnit_);
+        lastSize_ = size;
+        lastScale_ = {pointSize, size / static_cast<float>(cache_.LineSkip(pointSize))};
+    }
+    return lastScale_;
 }
 
 float ScaledMetrics::Advance(char32_t codepoint, float size, bool bold) {
@@ -12,7 +16,8 @@ float ScaledMetrics::Advance(char32_t codepoint, float size, bool bold) {
 
 float ScaledMetrics::Kerning(char32_t previous, char32_t codepoint, float size, bool bold) {
     const Scale scale = ScaleFor(size);
-    return static_cast<float>(cache_.Kerning(previous, codepoint, bold, scale.pointSize)) * scale.unitsPerPixel;
+    return static_cast<float>(cache_.Kerning(previous, codepoint, bold, scale.pointSize)) *
+           scale.unitsPerPixel;
 }
 
 float ScaledMetrics::Ascent(float size) {

@@ -23,4 +23,7 @@ private:
 
     GlyphCache& cache_;
     float pixelsPerUnit_;
+    // Most texts use one or two sizes; the last one is kept.
+    float lastSize_ = -1.0f;
+    Scale lastScale_{0, 0.0f};
 };

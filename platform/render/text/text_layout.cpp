@@ -13,11 +13,15 @@ constexpr float FIT_TOLERANCE = 1.0001f;
 
 }  // namespace
 
+// Measured once when flattened: layout asks for each advance several times.
 struct TextLayout::Char {
     char32_t codepoint;
     float size;
     Color color;
     bool bold;
+    float advance;
+    // Against the previous character, when both are set alike.
+    float kerning;
 };
 
 // Characters [begin, end) of the flattened text; `width` leaves out trailing spaces.
@@ -53,7 +57,7 @@ TextLayoutResult TextLayout::Layout(const RichText& text, const TextStyle& style
                 result.quads.push_back(
                     {{pen + shape.offset.x, baseline + shape.offset.y}, shape.size, shape.image, c.color});
             }
-            pen += metrics_.Advance(c.codepoint, c.size, c.bold);
+            pen += c.advance;
         }
         lineTop -= line.height * style.lineSpacing;
     }
@@ -88,8 +92,7 @@ bool TextLayout::Fits(const RichText& text, const TextStyle& style, float size) 
     return fitsWidth && fitsHeight;
 }
 
-std::vector<TextLayout::Char> TextLayout::Flatten(const RichText& text, const TextStyle& style,
-                                                  float size) const {
+std::vector<TextLayout::Char> TextLayout::Flatten(const RichText& text, const TextStyle& style, float size) {
     const float scale = style.size > 0.0f ? size / style.size : 1.0f;
     std::vector<Char> chars;
     for (const TextRun& run : text.runs) {
@@ -99,8 +102,13 @@ std::vector<TextLayout::Char> TextLayout::Flatten(const RichText& text, const Te
             color.a *= style.color.a;
         }
         const float runSize = run.size.value_or(style.size) * scale;
+        const bool bold = run.bold || style.bold;
         for (char32_t codepoint : run.text) {
-            chars.push_back({codepoint, runSize, color, run.bold || style.bold});
+            const bool kerned = !chars.empty() && chars.back().size == runSize && chars.back().bold == bold;
+            const float kerning =
+                kerned ? metrics_.Kerning(chars.back().codepoint, codepoint, runSize, bold) : 0.0f;
+            chars.push_back(
+                {codepoint, runSize, color, bold, metrics_.Advance(codepoint, runSize, bold), kerning});
         }
     }
     return chars;
@@ -162,15 +170,11 @@ float TextLayout::Width(const std::vector<Char>& chars, size_t begin, size_t end
 }
 
 float TextLayout::Step(const std::vector<Char>& chars, size_t lineBegin, size_t i) {
-    return KerningBefore(chars, lineBegin, i) +
-           metrics_.Advance(chars[i].codepoint, chars[i].size, chars[i].bold);
+    return KerningBefore(chars, lineBegin, i) + chars[i].advance;
 }
 
 float TextLayout::KerningBefore(const std::vector<Char>& chars, size_t lineBegin, size_t i) {
-    if (i == lineBegin || chars[i - 1].size != chars[i].size || chars[i - 1].bold != chars[i].bold) {
-        return 0.0f;
-    }
-    return metrics_.Kerning(chars[i - 1].codepoint, chars[i].codepoint, chars[i].size, chars[i].bold);
+    return i == lineBegin ? 0.0f : chars[i].kerning;
 }
 
 Vec2 TextLayout::BlockSize(const std::vector<Line>& lines, float lineSpacing) {

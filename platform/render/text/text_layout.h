@@ -70,12 +70,12 @@ public:
 private:
     struct Char;
     struct Line;
-    std::vector<Char> Flatten(const RichText& text, const TextStyle& style, float size) const;
-    std::vector<Line> BreakLines(const std::vector<Char>& chars, float wrapWidth);
-    float Width(const std::vector<Char>& chars, size_t begin, size_t end);
-    float Step(const std::vector<Char>& chars, size_t lineBegin, size_t i);
-    float KerningBefore(const std::vector<Char>& chars, size_t lineBegin, size_t i);
-    void EndLine(std::vector<Line>& lines, const std::vector<Char>& chars, size_t begin, size_t end);
+    std::vector<Char> Flatten(const RichText& text, const TextStyle& style, float size);
+    static std::vector<Line> BreakLines(const std::vector<Char>& chars, float wrapWidth);
+    static float Width(const std::vector<Char>& chars, size_t begin, size_t end);
+    static float Step(const std::vector<Char>& chars, size_t lineBegin, size_t i);
+    static float KerningBefore(const std::vector<Char>& chars, size_t lineBegin, size_t i);
+    static void EndLine(std::vector<Line>& lines, const std::vector<Char>& chars, size_t begin, size_t end);
     bool Fits(const RichText& text, const TextStyle& style, float size);
     static Vec2 BlockSize(const std::vector<Line>& lines, float lineSpacing);
 

@@ -24,7 +24,9 @@ TextStyle LineOf(float size) {
 // Fonts only from `folder`, as on a device without the usual font folders.
 class OnlyFontFolder {
 public:
-    explicit OnlyFontFolder(const std::filesystem::path& folder) { setenv("KERFEL_FONT_DIR", folder.c_str(), 1); }
+    explicit OnlyFontFolder(const std::filesystem::path& folder) {
+        setenv("KERFEL_FONT_DIR", folder.c_str(), 1);
+    }
     ~OnlyFontFolder() { unsetenv("KERFEL_FONT_DIR"); }
     OnlyFontFolder(const OnlyFontFolder&) = delete;
     OnlyFontFolder& operator=(const OnlyFontFolder&) = delete;
