@@ -24,7 +24,6 @@ public:
 
     void Reflect(FieldVisitor& visitor) override;
     void Draw(DrawContext& context) const override;
-
-private:
+    // How `text` is laid out, in the node's units.
     TextStyle Style() const;
 };

@@ -10,6 +10,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/scene/node_loader.h"
 #include "tests/platform/render/recording_device.h"
+#include "tests/platform/render/render_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -68,6 +69,29 @@ TEST_F(TextLabelTest, DrawsNothingWithoutATextEngine) {
     DrawContext context{list, sprites, nullptr};
     label.Draw(context);
     EXPECT_TRUE(list.batches().empty());
+}
+
+TEST(TextLabelOnScreen, IsDrawnUprightThroughTheCamera) {
+    RenderFixture frame;
+    TextEngine engine(frame.device.get());
+    auto& label = frame.game.scene().CreateNode("Sign").AddComponent<TextLabel>();
+    // Three quarters of a block: only the lower right quarter is empty.
+    label.text = "\u259B";
+    label.fontSize = 3.0f;
+    frame.renderer.Render(frame.game.scene(), *frame.device, frame.sprites, 0.0, &engine);
+    frame.device->Present();
+    frame.pixels = frame.device->ReadPixels();
+
+    const TextLayoutResult layout = engine.Layout(label.text, label.Style(), engine.PixelsPerUnit(false));
+    ASSERT_EQ(layout.quads.size(), 1u);
+    const GlyphQuad& glyph = layout.quads[0];
+    auto at = [&](float x, float y) {
+        return frame.AtWorld(glyph.position + Vec2{glyph.size.x * x, glyph.size.y * y});
+    };
+    EXPECT_TRUE(Near(at(0.25f, 0.75f), Color()));
+    EXPECT_TRUE(Near(at(0.75f, 0.75f), Color()));
+    EXPECT_TRUE(Near(at(0.25f, 0.25f), Color()));
+    EXPECT_TRUE(Near(at(0.75f, 0.25f), RenderFixture::BACKGROUND));
 }
 
 }  // namespace
