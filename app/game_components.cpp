@@ -24,6 +24,7 @@
 #include "platform/physics/physics_components.h"
 #include "platform/render/effect_render_components.h"
 #include "platform/render/render_components.h"
+#include "platform/render/text_components.h"
 #include "platform/scene/component_registry.h"
 #include "platform/slicer/sliceable_body.h"
 
@@ -31,6 +32,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterEffectRenderComponents(registry);
+    RegisterTextComponents(registry);
     registry.Register<SliceableBody>("SliceableBody");
     registry.Register<DataLoader>("DataLoader");
     registry.Register<TitleOpenning>("TitleOpenning");

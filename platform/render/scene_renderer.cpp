@@ -7,6 +7,7 @@
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 
@@ -48,6 +49,9 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, const SpriteSourc
     }
     const Affine2 worldToPixels = camera->WorldToPixelMatrix(viewport);
     const Affine2 canvasToPixels = Camera::CanvasToPixelMatrix(viewport);
+    if (text != nullptr) {
+        text->SetPixelsPerUnit(worldToPixels.Scale().x, canvasToPixels.Scale().x);
+    }
     list_.Clear();
     DrawContext context{list_, sprites, text, time, Camera::CanvasSize(viewport)};
     for (const Renderer* renderer : renderers_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -13,6 +14,8 @@ public:
     bool refuseTextures = false;
     std::map<TextureId, Image> textures;
     std::vector<TextureId> destroyed;
+    // Every area UpdateTexture replaced, in order.
+    std::vector<PixelRect> updates;
 
     PixelSize OutputSize() const override { return {}; }
     TextureId CreateTexture(PixelSize size, std::span<const uint32_t> pixels) override {
@@ -24,7 +27,15 @@ public:
         textures.emplace(++lastId_, std::move(image));
         return lastId_;
     }
-    void UpdateTexture(TextureId, PixelRect, std::span<const uint32_t>) override {}
+    void UpdateTexture(TextureId texture, PixelRect area, std::span<const uint32_t> pixels) override {
+        updates.push_back(area);
+        Image& image = textures.at(texture);
+        for (int y = 0; y < area.height; ++y) {
+            for (int x = 0; x < area.width; ++x) {
+                image.At(area.x + x, area.y + y) = pixels[static_cast<size_t>(y * area.width + x)];
+            }
+        }
+    }
     void DestroyTexture(TextureId texture) override {
         textures.erase(texture);
         destroyed.push_back(texture);
@@ -34,6 +45,18 @@ public:
     void DrawTriangles(TextureId, std::span<const RenderVertex>, std::span<const int>, BlendMode) override {}
     void Present() override {}
     std::vector<uint32_t> ReadPixels() override { return {}; }
+
+    // The most opaque alpha inside `area` of a texture.
+    int MaxAlpha(TextureId texture, PixelRect area) const {
+        const Image& image = textures.at(texture);
+        int alpha = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                alpha = std::max(alpha, static_cast<int>(Image::Alpha(image.At(x, y))));
+            }
+        }
+        return alpha;
+    }
 
 private:
     TextureId lastId_ = 0;
