@@ -1,11 +1,13 @@
 #include "app/game_renderer.h"
 
 #include "app/game_sprites.h"
+#include "localisation/language.h"
 #include "platform/engine/game.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_writer.h"
+#include "profile/pref_info.h"
 
-GameRenderer::GameRenderer(RenderDevice& device) : device_(device) {
+GameRenderer::GameRenderer(RenderDevice& device) : device_(device), text_(&device) {
     PaintGameSprites(sprites_);
     sprites_.Upload(device_);
 }
@@ -20,7 +22,11 @@ void GameRenderer::Render(Game& game) {
         camera->orthographicSize = Camera::OrthographicSizeFor(static_cast<float>(viewport.width) /
                                                                static_cast<float>(viewport.height));
     }
-    scene_.Render(game.scene(), device_, sprites_, game.clock().realtimeSinceStartup());
+    if (const int32_t language = PrefInfo::GetLanguage(); language != language_) {
+        language_ = language;
+        text_.SetLanguage(LanguageName(language).value_or("EN"));
+    }
+    scene_.Render(game.scene(), device_, sprites_, game.clock().realtimeSinceStartup(), &text_);
 }
 
 std::optional<std::string> GameRenderer::Screenshot(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/render/render_device.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sprite_atlas.h"
+#include "platform/render/text_engine.h"
 
 class Game;
 
@@ -32,5 +34,7 @@ public:
 private:
     RenderDevice& device_;
     SpriteAtlas sprites_;
+    TextEngine text_;
     SceneRenderer scene_;
+    int32_t language_ = -1;
 };

@@ -8,6 +8,7 @@
 #include "platform/anim/tint.h"
 #include "platform/render/rounded_rect.h"
 #include "platform/render/sorting_layer.h"
+#include "platform/render/text_engine.h"
 #include "platform/scene/node.h"
 
 namespace {
@@ -29,6 +30,22 @@ void Sprite(DrawContext& context, SortKey key, std::string_view name, Vec2 centr
     } else {
         context.list.Quad(corners, color);
     }
+}
+
+void Text(DrawContext& context, SortKey key, std::string_view text, Vec2 at, float size, Color color,
+          HorizontalAlignment horizontal) {
+    if (context.text == nullptr) {
+        return;
+    }
+    TextStyle style;
+    style.size = size;
+    style.color = color;
+    style.bold = true;
+    style.horizontal = horizontal;
+    style.vertical = VerticalAlignment::Middle;
+    const TextLayoutResult layout = context.text->Layout(text, style, context.text->PixelsPerUnit(true));
+    context.text->AddToDrawList(context.list, layout, Affine2::FromTRS(at, 0.0f, {1.0f, 1.0f}), key,
+                                TextOutline{SHADOW, 1.5f});
 }
 
 void Polygon(DrawList& list, std::initializer_list<Vec2> points, Color color) {
@@ -114,7 +131,14 @@ void LoadingScreenView::DrawBar(DrawContext& context) const {
 }
 
 void LoadingScreenView::DrawLabel(DrawContext& context) const {
-    (void)context;
+    const Vec2 canvas = context.canvasSize;
+    Text(context, sortKey(), "KERFEL", {canvas.x * 0.5f, canvas.y * 0.40f}, 54.0f, WHITE,
+         HorizontalAlignment::Center);
+    if (label) {
+        // Left-aligned from a fixed start, so the growing dots don't shift the word.
+        Text(context, sortKey(), label->text, {canvas.x * 0.5f - 38.0f, canvas.y * 0.22f - 30.0f}, 16.0f,
+             label->color, HorizontalAlignment::Left);
+    }
 }
 
 void LoadingScreenView::DrawTransition(DrawContext& context) const {
