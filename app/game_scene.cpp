@@ -16,6 +16,7 @@
 #include "app/game_components.h"
 #include "app/game_controller.h"
 #include "app/game_ui.h"
+#include "app/game_ui_view.h"
 #include "app/hint_manager.h"
 #include "app/level_generator.h"
 #include "app/master_control.h"
@@ -93,7 +94,9 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     services.AddComponent<Flash>();
 
     auto& menu = scene.CreateNode("Menu").AddComponent<MenuController>();
-    built.ui = &scene.CreateNode("HUD").AddComponent<GameUI>();
+    Node& hud = scene.CreateNode("HUD");
+    built.ui = &hud.AddComponent<GameUI>();
+    hud.AddComponent<GameUIView>();
     Node& crown = scene.CreateNode("Crown");
     crown.SetActive(false);
 

@@ -15,7 +15,16 @@ public:
     int retryCount = 0;
     bool didShowMaxSlice = false;
 
+    // What the heads-up line and the result notice show until the full panels exist: the level in play,
+    // and once it is won its stars, with a tap going on to the next level.
+    int32_t shownLevel = 0;
+    GameMode shownMode = GameMode::MoveTheBox;
+    bool resultShown = false;
+    int resultStars = 0;
+
     void Awake() override { Instance = this; }
+    // A tap on the result notice goes on to the next level.
+    void Update() override;
     void OnDestroy() override {
         if (Instance == this) {
             Instance = nullptr;
@@ -30,7 +39,7 @@ public:
     }
 
     // Resets the panel for a level that is about to be built.
-    virtual void SetUp(const LevelData& levelData) { (void)levelData; }
+    virtual void SetUp(const LevelData& levelData);
     // A swipe was refused because the level's cut limit is reached.
     virtual void MaxWarning() {}
     virtual void Show() { node().SetActive(true); }
@@ -38,11 +47,12 @@ public:
     static constexpr float RESULT_WAIT = 1.0f;
 
     // Waits a moment, then opens the result panel with the level's stars and coins. Until that panel
-    // exists the wait ends with the payout the panel makes: `coin` + `bonus` into the balance.
+    // exists the wait ends with the payout the panel makes, `coin` + `bonus` into the balance, and the
+    // result notice.
     virtual void ShowResult(int level, int coin, int bonus, int totalStar);
 
 private:
-    Routine PayOutLater(int amount);
+    Routine PayOutLater(int amount, int totalStar);
 
 public:
     // UpdateTarget on the instance, if there is one.

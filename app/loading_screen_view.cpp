@@ -6,9 +6,9 @@
 #include "app/loading_bar.h"
 #include "app/loading_label.h"
 #include "platform/anim/tint.h"
+#include "platform/render/draw_helpers.h"
 #include "platform/render/rounded_rect.h"
 #include "platform/render/sorting_layer.h"
-#include "platform/render/text_engine.h"
 #include "platform/scene/node.h"
 
 namespace {
@@ -19,33 +19,15 @@ constexpr float BAR_INSET = 4.0f;
 constexpr Color SHADOW{0.0f, 0.0f, 0.0f, 0.22f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
-void Sprite(DrawContext& context, SortKey key, std::string_view name, Vec2 centre, Vec2 size, Color color) {
-    const SpriteFrame* frame = context.sprites.Find(name);
-    context.list.Begin(key, frame != nullptr ? frame->texture : 0);
-    const Vec2 half = size * 0.5f;
-    const Vec2 corners[4] = {centre + Vec2{-half.x, half.y}, centre + half, centre + Vec2{half.x, -half.y},
-                             centre - half};
-    if (frame != nullptr) {
-        context.list.Quad(corners, color, frame->uvMin, frame->uvMax);
-    } else {
-        context.list.Quad(corners, color);
-    }
-}
-
 void Text(DrawContext& context, SortKey key, std::string_view text, Vec2 at, float size, Color color,
           HorizontalAlignment horizontal) {
-    if (context.text == nullptr) {
-        return;
-    }
     TextStyle style;
     style.size = size;
     style.color = color;
     style.bold = true;
     style.horizontal = horizontal;
     style.vertical = VerticalAlignment::Middle;
-    const TextLayoutResult layout = context.text->Layout(text, style, context.text->PixelsPerUnit(true));
-    context.text->AddToDrawList(context.list, layout, Affine2::FromTRS(at, 0.0f, {1.0f, 1.0f}), key,
-                                TextOutline{SHADOW, 1.5f});
+    AddText(context, key, text, style, at, TextOutline{SHADOW, 1.5f});
 }
 
 void Polygon(DrawList& list, std::initializer_list<Vec2> points, Color color) {
@@ -81,13 +63,13 @@ void LoadingScreenView::DrawDecorations(DrawContext& context) const {
     const Vec2 canvas = context.canvasSize;
     const float drift = static_cast<float>(std::sin(context.time * 0.6)) * 6.0f;
     const Color soft{1.0f, 1.0f, 1.0f, 0.08f};
-    Sprite(context, sortKey(), Sprites::SOFT_CIRCLE, {canvas.x * 0.15f, canvas.y * 0.85f + drift}, {260, 260},
-           soft);
-    Sprite(context, sortKey(), Sprites::SOFT_CIRCLE, {canvas.x * 0.9f, canvas.y * 0.3f - drift}, {320, 320},
-           soft);
+    AddSprite(context, sortKey(), Sprites::SOFT_CIRCLE, {canvas.x * 0.15f, canvas.y * 0.85f + drift},
+              {260, 260}, soft);
+    AddSprite(context, sortKey(), Sprites::SOFT_CIRCLE, {canvas.x * 0.9f, canvas.y * 0.3f - drift},
+              {320, 320}, soft);
     if (panel && panel->activeInHierarchy()) {
-        Sprite(context, sortKey(), Sprites::SOFT_CIRCLE, {canvas.x * 0.5f, canvas.y * 0.58f}, {300, 300},
-               {1.0f, 1.0f, 1.0f, 0.10f});
+        AddSprite(context, sortKey(), Sprites::SOFT_CIRCLE, {canvas.x * 0.5f, canvas.y * 0.58f}, {300, 300},
+                  {1.0f, 1.0f, 1.0f, 0.10f});
     }
 }
 
@@ -112,8 +94,12 @@ void LoadingScreenView::DrawMark(DrawContext& context) const {
             yellow);
     Polygon(list, {centre + Vec2{s, s} - apart, centre + Vec2{s, -s} - apart, centre + Vec2{-s, -s} - apart},
             orange);
-    Sprite(context, sortKey(), Sprites::TRACE, centre, {2.0f * s * 1.6f, 10.0f}, WHITE);
-    Sprite(context, sortKey(), Sprites::STAR, centre + Vec2{s * 0.95f, s * 0.95f}, {34, 34}, WHITE);
+    // The swipe's trace along the cut: a long thin lens.
+    const Vec2 along = Vec2{1.0f, 1.0f} * (0.7071f * s * 1.7f);
+    const Vec2 across = Vec2{-1.0f, 1.0f} * (0.7071f * 3.5f);
+    list.Begin(sortKey(), 0);
+    Polygon(list, {centre - along, centre - across, centre + along, centre + across}, WHITE);
+    AddSprite(context, sortKey(), Sprites::STAR, centre + Vec2{s * 0.95f, s * 0.95f}, {34, 34}, WHITE);
 }
 
 void LoadingScreenView::DrawBar(DrawContext& context) const {

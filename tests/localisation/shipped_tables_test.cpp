@@ -43,6 +43,8 @@ std::multiset<std::string> Markup(const std::string& text) {
 TEST(ShippedLanguageTables, EnglishHoldsEveryKeyTheGameLooksUp) {
     const Texts english = ReadShipped("EN");
     std::vector<std::string> keys = {"TitaniumGift_Text",
+                                     "Result_TapToContinue_Text",
+                                     "Tutorial_SwipeToCut_Text",
                                      "available_Text",
                                      "Dailychallenge2_Text",
                                      "Daily_Finish_Level_Congrat",

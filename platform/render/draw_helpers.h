@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/core/color.h"
+#include "platform/core/vec2.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text/text_layout.h"
+#include "platform/render/text_engine.h"
+
+// Drawing a picture or a text at a place, for renderers that compose several of them (panels, screens).
+// Both start a batch of their own with `key`.
+
+// The named picture, axis aligned, centred on `centre`; a plain quad when there is no such picture.
+void AddSprite(DrawContext& context, SortKey key, std::string_view name, Vec2 centre, Vec2 size, Color color);
+
+// The text laid out by `style` around `at`; nothing without a text engine. Returns the laid out size.
+Vec2 AddText(DrawContext& context, SortKey key, std::string_view text, const TextStyle& style, Vec2 at,
+             const std::optional<TextOutline>& outline = std::nullopt);
