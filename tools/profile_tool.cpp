@@ -60,6 +60,13 @@ void ProfileTool::AddCommands(CLI::App& app) {
         command->add_option("--profile", path_, "Profile file")->capture_default_str();
     };
 
+    CLI::App* where = profile->add_subcommand("where", "Print the game's version and the profile it uses");
+    where->callback([this] {
+        out_ << "Kerfel " << KERFEL_VERSION << "\n"
+             << "Profile: " << path_ << "\n";
+        Finish(0);
+    });
+
     CLI::App* dump =
         profile->add_subcommand("dump", "Print every stored key with its type and value as JSON");
     addPath(dump);

@@ -81,7 +81,7 @@ TEST_F(ProfileToolTest, SetTakesExactlyOneValue) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(ProfileToolTest, WithoutArgumentsNamesTheVersionAndTheProfileInUse) {
+TEST_F(ProfileToolTest, WhereNamesTheVersionAndTheProfileInUse) {
     const std::string home = dir.path().string();
     struct Case {
         std::string environment;
@@ -95,7 +95,7 @@ TEST_F(ProfileToolTest, WithoutArgumentsNamesTheVersionAndTheProfileInUse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment);
-        const KerfelRun shown = Kerfel("", c.environment);
+        const KerfelRun shown = Kerfel("profile where", c.environment);
         EXPECT_EQ(shown.exitCode, 0);
         EXPECT_EQ(shown.out, "Kerfel " KERFEL_VERSION "\nProfile: " + c.profile + "\n");
     }
