@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     std::string deepLink;
     app.add_option("--deep-link", deepLink,
                    "Start as if installed through this link (tries the install links)");
+    app.add_flag("--loading-screen", scenario.loadingScreen, "Headless: start on the loading screen");
     app.add_option("--screenshot", scenario.screenshot, "Write a PNG of the last frame when the script ends");
 
     CLI11_PARSE(app, argc, argv);

@@ -11,12 +11,14 @@
 #include "app/game_scene.h"
 #include "app/language_manager.h"
 #include "app/level_generator.h"
+#include "app/loading_scene.h"
 #include "hints/hint.h"
 #include "level_objects/swipe_slicer.h"
 #include "localisation/language.h"
 #include "platform/engine/game.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/render/window.h"
+#include "platform/scene/stepwise_scene_load.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -59,10 +61,16 @@ int ScenarioRunner::Run(const Options& options) {
         Game game(
             Game::Settings{.profilePath = options.profilePath, .seed = options.seed, .captureLog = false});
         LanguageManager language;
-        GameScene scene = GameScene::Build(game);
         game_ = &game;
-        scene_ = &scene;
-        Seconds(START_UP_SECONDS);
+        if (options.loadingScreen) {
+            LoadingScene::Build(game, [&game] {
+                return std::make_unique<StepwiseSceneLoad>(std::vector<StepwiseSceneLoad::Step>{},
+                                                           [&game] { GameScene::Build(game); });
+            });
+        } else {
+            GameScene::Build(game);
+            Seconds(START_UP_SECONDS);
+        }
         if (options.level) {
             const size_t colon = options.level->find(':');
             int number = 0;

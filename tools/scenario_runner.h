@@ -11,7 +11,6 @@
 class Game;
 class GameRenderer;
 class RenderDevice;
-struct GameScene;
 
 // Runs the real game headless, as fast as it can at a fixed 1/60 s frame, driven by a scenario script.
 // A failed `expect` or a bad line stops the run with exit code 1 and a message naming the line; the
@@ -27,6 +26,9 @@ public:
         std::string scriptFile;
         // A picture of the last frame, written when the script has run.
         std::string screenshot;
+        // Start on the loading screen, as the window does, instead of in the game scene; the script's first
+        // line then runs on the loading screen's first frame.
+        bool loadingScreen = false;
     };
 
     static constexpr double FRAME = 1.0 / 60.0;
@@ -51,7 +53,6 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     Game* game_ = nullptr;
-    GameScene* scene_ = nullptr;
     // Made for the first screenshot: an offscreen frame of the window's default size.
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<GameRenderer> renderer_;

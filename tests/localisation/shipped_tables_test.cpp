@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,13 @@ Texts ReadShipped(std::string_view member) {
             << member << " has " << key << " twice";
     }
     return texts;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // What a translation must keep from the English text: format places, rich-text tags and line breaks.
@@ -146,3 +156,26 @@ TEST(ShippedLanguageTables, ResultCongratulationsSplitIntoWholeAlternatives) {
 }
 
 }  // namespace
+
+// Every whole key the game's code looks up, found by reading the sources, is in the tables; keys built at
+// run time ("Mode_Name_" + mode) are listed above.
+TEST(ShippedLanguageTables, EveryKeyTheSourcesLookUpIsShipped) {
+    const Texts english = ReadShipped("EN");
+    const std::filesystem::path sources = DataFolder().parent_path();
+    static const std::regex lookUp(R"re(LookUp\("([^"]+)"\s*[,)])re");
+    size_t found = 0;
+    for (const char* folder : {"app", "level_objects", "hints", "audio_fx", "localisation", "tools"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder)) {
+            if (entry.path().extension() != ".cpp") {
+                continue;
+            }
+            const std::string text = ReadText(entry.path());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), lookUp);
+                 it != std::sregex_iterator(); ++it, ++found) {
+                EXPECT_TRUE(english.contains(LanguageTable::LowerCase((*it)[1].str())))
+                    << entry.path().filename() << " looks up " << (*it)[1].str();
+            }
+        }
+    }
+    EXPECT_GT(found, 0u) << "no look-ups found under " << sources;
+}
