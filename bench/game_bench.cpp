@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -19,6 +21,7 @@
 #include "platform/engine/game.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/scene/stepwise_scene_load.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -122,6 +125,24 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole program, from its start to the first loading-screen frame written as a picture, as a player's
+// first frame would be drawn (the picture's encoding included).
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    const TempDir dir;
+    const std::filesystem::path script = dir.path() / "first-frame.txt";
+    std::ofstream(script) << "screenshot " << (dir.path() / "first.png").string() << "\n";
+    const std::string command = std::string(KERFEL_BINARY) + " --headless --loading-screen --profile '" +
+                                (dir.path() / "profile.db").string() + "' --script '" + script.string() +
+                                "' > /dev/null 2>&1";
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the game did not draw its first frame");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A minute of play drawn at 60 frames a second: every first-chapter level of the box mode solved by its hint
 // in turn. Reports the process's peak resident memory.
