@@ -21,6 +21,7 @@
 #include "level_objects/star_box.h"
 #include "level_objects/star_box_pumpkin.h"
 #include "level_objects/xmas_candy.h"
+#include "localisation/localized_label.h"
 #include "platform/physics/physics_components.h"
 #include "platform/render/effect_render_components.h"
 #include "platform/render/render_components.h"
@@ -55,4 +56,5 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<DeadZone>("DeadZone");
     registry.Register<Collector>("Collector");
     registry.Register<Ground>("Ground");
+    registry.Register<LocalizedLabel>("LocalizedLabel");
 }
