@@ -14,12 +14,16 @@
 #include "level_objects/block_polygon_object_builder.h"
 #include "level_objects/collector.h"
 #include "level_objects/dead_zone.h"
+#include "level_objects/dead_zone_view.h"
 #include "level_objects/deliver_zone.h"
+#include "level_objects/deliver_zone_view.h"
 #include "level_objects/ground.h"
 #include "level_objects/light_bulb.h"
 #include "level_objects/star.h"
 #include "level_objects/star_box.h"
 #include "level_objects/star_box_pumpkin.h"
+#include "level_objects/star_box_view.h"
+#include "level_objects/star_view.h"
 #include "level_objects/xmas_candy.h"
 #include "localisation/localized_label.h"
 #include "platform/physics/physics_components.h"
@@ -57,4 +61,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Collector>("Collector");
     registry.Register<Ground>("Ground");
     registry.Register<LocalizedLabel>("LocalizedLabel");
+    registry.Register<StarView>("StarView");
+    registry.Register<StarBoxView>("StarBoxView");
+    registry.Register<DeliverZoneView>("DeliverZoneView");
+    registry.Register<DeadZoneView>("DeadZoneView");
 }

@@ -15,6 +15,7 @@
 #include "app/flash.h"
 #include "app/game_components.h"
 #include "app/game_controller.h"
+#include "app/game_sprites.h"
 #include "app/game_ui.h"
 #include "app/game_ui_view.h"
 #include "app/hint_manager.h"
@@ -33,6 +34,7 @@
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
 #include "level_objects/collector.h"
+#include "level_objects/goal_icon.h"
 #include "level_objects/slice_line.h"
 #include "level_objects/swipe_slicer.h"
 #include "platform/engine/game.h"
@@ -90,7 +92,8 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     services.AddComponent<AnalyticsManager>();
     services.AddComponent<ArchivementPanel>();
     services.AddComponent<DailyChallengeManager>();
-    services.AddComponent<BackGroundManager>();
+    services.AddComponent<BackGroundManager>().AttachInGameBackground(eye);
+    GoalIcon::count = static_cast<int>(Sprites::GOAL_ICONS.size());
     services.AddComponent<Flash>();
 
     auto& menu = scene.CreateNode("Menu").AddComponent<MenuController>();

@@ -30,6 +30,8 @@ constexpr std::array FIXED_NAMES = {
     Sprites::STAR,
     Sprites::STAR_GLOW,
     Sprites::STAR_EMPTY,
+    Sprites::STAR_TINTABLE,
+    Sprites::STAR_SHINE,
     Sprites::STAR_BOX,
     Sprites::GOAL_ZONE_ARROW,
     Sprites::HAZARD_STRIPES,
@@ -46,6 +48,9 @@ constexpr std::array FIXED_NAMES = {
     Sprites::GHOST,
     Sprites::LOCK,
     Sprites::BUTTON_ROUND,
+    Sprites::BACKGROUND_BUBBLES,
+    Sprites::BACKGROUND_HILLS,
+    Sprites::BACKGROUND_STRIPES,
 };
 
 constexpr auto ALL_NAMES = [] {
@@ -67,7 +72,8 @@ std::span<const std::string_view> GameSpriteNames() {
 // fixed order afterwards, which keeps the atlas the same on every run.
 void PaintGameSprites(SpriteAtlas& atlas) {
     std::vector<SpriteArt> art;
-    for (const auto& group : {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt}) {
+    for (const auto& group :
+         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, BackgroundArt}) {
         std::ranges::move(group(), std::back_inserter(art));
     }
     std::vector<Image> images(art.size());

@@ -25,6 +25,10 @@ inline constexpr std::string_view PANEL = "panel";
 inline constexpr std::string_view STAR = "star";
 inline constexpr std::string_view STAR_GLOW = "star_glow";
 inline constexpr std::string_view STAR_EMPTY = "star_empty";
+// The star painted white with a grey rim, for the colours of the star mode, and its light face and gloss,
+// laid untinted over it.
+inline constexpr std::string_view STAR_TINTABLE = "star_tintable";
+inline constexpr std::string_view STAR_SHINE = "star_shine";
 inline constexpr std::string_view STAR_BOX = "star_box";
 inline constexpr std::string_view GOAL_ZONE_ARROW = "goal_zone_arrow";
 inline constexpr std::string_view HAZARD_STRIPES = "hazard_stripes";
@@ -43,6 +47,13 @@ inline constexpr std::string_view CREATURE_STICKMAN = "creature_stickman";
 inline constexpr std::string_view GHOST = "ghost";
 inline constexpr std::string_view LOCK = "lock";
 inline constexpr std::string_view BUTTON_ROUND = "button_round";
+
+// Soft in-game backgrounds, near white, tinted with the mode's background colour.
+inline constexpr std::string_view BACKGROUND_BUBBLES = "background_bubbles";
+inline constexpr std::string_view BACKGROUND_HILLS = "background_hills";
+inline constexpr std::string_view BACKGROUND_STRIPES = "background_stripes";
+inline constexpr std::array<std::string_view, 3> IN_GAME_BACKGROUNDS = {BACKGROUND_BUBBLES, BACKGROUND_HILLS,
+                                                                        BACKGROUND_STRIPES};
 
 // The goal icons shown on star boxes and goal zones, in the order the level's icon index picks them.
 inline constexpr std::array<std::string_view, 12> GOAL_ICONS = {

@@ -69,13 +69,14 @@ Node& ExplodeFirework(Scene& scene, Node& holder) {
     return kind.node();
 }
 
-StarPopUpEffect& StarEffect(Scene& scene, Node& holder, const char* name, Vec2 size) {
+StarPopUpEffect& StarEffect(Scene& scene, Node& holder, const char* name, Vec2 size,
+                            std::string_view picture) {
     Node& node = scene.CreateNode(name, &holder);
     Node& star = scene.CreateNode("Star", &node);
     auto& kind = node.AddComponent<StarPopUpEffect>();
     kind.star = &star;
     kind.glowSr = &AddSprite(scene, star, "Glow", Sprites::STAR_GLOW, size * 1.8f, 0);
-    kind.sr = &AddSprite(scene, star, "Picture", Sprites::STAR, size, 1);
+    kind.sr = &AddSprite(scene, star, "Picture", picture, size, 1);
     auto& sparkle = AddSystem(scene, node, "Sparkle");
     ParticlePresets::StarSparkle(sparkle, PALE_GOLD);
     kind.ps = &sparkle;
@@ -84,11 +85,12 @@ StarPopUpEffect& StarEffect(Scene& scene, Node& holder, const char* name, Vec2 s
 }
 
 Node& StarPopUp(Scene& scene, Node& holder) {
-    return StarEffect(scene, holder, "Star Pop Up", {0.7f, 0.7f}).node();
+    return StarEffect(scene, holder, "Star Pop Up", {0.7f, 0.7f}, Sprites::STAR).node();
 }
 
 Node& StarBoxIcon(Scene& scene, Node& holder) {
-    StarPopUpEffect& kind = StarEffect(scene, holder, "Star Box Icon", {0.9f, 0.9f});
+    // Tinted with the colour of the box or star it flies out of, which the gold star would muddy.
+    StarPopUpEffect& kind = StarEffect(scene, holder, "Star Box Icon", {0.9f, 0.9f}, Sprites::STAR_TINTABLE);
     ParticlePresets::SparkStreaks(AddSystem(scene, kind.node(), "Gold Burst"), GOLD);
     return kind.node();
 }

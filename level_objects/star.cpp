@@ -53,6 +53,7 @@ void Star::SetColor() {
         return;
     }
     sprite = starSprites[entry];
+    spriteColor = ThemeColorOf(type, Level());
 }
 
 void Star::OnTriggerEnter2D(Collider2D& other) {

@@ -20,15 +20,32 @@ void PaintStar(SpritePainter& p) {
     p.Fill(Shape::Ellipse({38, 36}, {7, 4}).Rotated({38, 36}, -35), GLOSS);
 }
 
+// White, so that the star it shines around gives it its colour.
 void PaintStarGlow(SpritePainter& p) {
-    p.Glow({50, 50}, 50, Color{1, 0.9f, 0.5f, 1}, 2.5f);
-    p.Fill(Shape::Star({50, 50}, 44, 0.45f, 5), Color{1, 0.95f, 0.7f, 0.7f}, 10.0f);
+    p.Glow({50, 50}, 50, WHITE, 2.5f);
+    p.Fill(Shape::Star({50, 50}, 44, 0.45f, 5), Color{1, 1, 1, 0.7f}, 10.0f);
 }
 
 void PaintStarEmpty(SpritePainter& p) {
     const Shape star = StarShape(CENTRE, 42);
     p.Fill(star, Color{0.55f, 0.58f, 0.65f, 0.3f});
     p.Stroke(star, 5, DARK_GREY);
+}
+
+// White to light grey inside a grey rim: tinted, the rim comes out a darker shade of the same colour.
+void PaintStarTintable(SpritePainter& p) {
+    const Shape star = StarShape(CENTRE, 44);
+    const Shape face = StarShape(CENTRE, 44 - OUTLINE * 1.6f);
+    p.Fill(star, Color::FromBytes(0xA2, 0xA6, 0xB0));
+    p.Fill(face, Shaded(face, WHITE, Color::FromBytes(0xE4, 0xE6, 0xEC)));
+}
+
+// Matches the tintable star's face: a light upper face and a gloss, to lay over the tinted star.
+void PaintStarShine(SpritePainter& p) {
+    const Shape face = StarShape(CENTRE, 44 - OUTLINE * 1.6f);
+    p.Fill(face, Shaded(face, Color{1, 1, 1, 0.42f}, Color{1, 1, 1, 0}));
+    p.Fill(Shape::Ellipse({37, 37}, {7, 4}).Rotated({37, 37}, -35), Color{1, 1, 1, 0.8f});
+    p.Fill(Shape::Circle({46, 31}, 2.2f), Color{1, 1, 1, 0.7f});
 }
 
 void PaintCrown(SpritePainter& p) {
@@ -86,6 +103,8 @@ std::vector<SpriteArt> RewardArt() {
         {Sprites::STAR, {128, 128}, PaintStar},
         {Sprites::STAR_GLOW, {128, 128}, PaintStarGlow},
         {Sprites::STAR_EMPTY, {128, 128}, PaintStarEmpty},
+        {Sprites::STAR_TINTABLE, {128, 128}, PaintStarTintable},
+        {Sprites::STAR_SHINE, {128, 128}, PaintStarShine},
         {Sprites::CROWN, {128, 128}, PaintCrown},
         {Sprites::MEDAL_GOLD,
          {128, 128},

@@ -25,6 +25,8 @@ std::vector<SpriteArt> DigitArt();
 std::vector<SpriteArt> FigureArt();
 // The star box, the zones' markings and the interface pieces.
 std::vector<SpriteArt> LevelArt();
+// The in-game backgrounds.
+std::vector<SpriteArt> BackgroundArt();
 
 // The house look of an icon: a soft shadow below, an ink outline around.
 void PaintIcon(SpritePainter& painter, const Shape& shape, const Paint& paint);
