@@ -109,6 +109,8 @@ TEST(Star, TakesThePictureOfItsColourOrOfTheMode) {
     }
     EXPECT_EQ(red.sprite, "red");
     EXPECT_EQ(plain.sprite, "yellow") << "entry 1 for the star mode";
+    EXPECT_EQ(red.spriteColor, ThemeTable::Current().BlockColor(7)) << "drawn in the colour that collects it";
+    EXPECT_EQ(plain.spriteColor, ThemeTable::Current().BlockColor(2));
     EXPECT_EQ(brown.sprite, "") << "no picture for it: it keeps none";
     EXPECT_TRUE(w.game.log().Contains("has no picture 8"));
     EXPECT_EQ(candy.sprite, "candy cane");
