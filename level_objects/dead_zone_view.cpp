@@ -12,6 +12,9 @@
 
 namespace {
 
+// Less than the atlas's padding around the picture.
+constexpr float OVERLAP = 0.008f;
+
 Vec2 Mix(Vec2 from, Vec2 to, Vec2 share) {
     return {from.x + (to.x - from.x) * share.x, from.y + (to.y - from.y) * share.y};
 }
@@ -31,7 +34,7 @@ void DeadZoneView::Draw(DrawContext& context) const {
     }
     const Affine2 at =
         box->node().transform().WorldMatrix() * Affine2::FromTRS(box->offset(), 0.0f, {1.0f, 1.0f});
-    const Color color = ViewDrawing::WithAlpha(zone->mainColor, zone->mainColor.a * ALPHA);
+    const Color color = zone->mainColor;
     DrawStripes(context, at, box->size(), color);
     DrawFrame(context, at, box->size(), ViewDrawing::Darker(color, 0.35f));
 }
@@ -46,7 +49,9 @@ void DeadZoneView::DrawStripes(DrawContext& context, const Affine2& at, Vec2 siz
     const Vec2 origin = size * -0.5f;
     for (float y = 0.0f; y < size.y; y += TILE) {
         for (float x = 0.0f; x < size.x; x += TILE) {
-            const Vec2 cover{std::min(TILE, size.x - x) / TILE, std::min(TILE, size.y - y) / TILE};
+            // Each tile reaches a little into the next, so no gap between them lets the background through.
+            const Vec2 cover{std::min(TILE + OVERLAP, size.x - x) / TILE,
+                             std::min(TILE + OVERLAP, size.y - y) / TILE};
             const Vec2 low = origin + Vec2{x, y};
             const Vec2 high = low + Vec2{cover.x, cover.y} * TILE;
             // Texture rows run downwards, world y upwards.

@@ -3,13 +3,12 @@
 #include "platform/core/affine2.h"
 #include "platform/render/renderer.h"
 
-// Draws a hazard zone: its box tiled with warning stripes in the zone's colour inside a darker frame.
+// Draws a hazard zone: its box tiled, solid, with warning stripes in the zone's colour inside a darker frame.
 class DeadZoneView : public ComponentBase<DeadZoneView, Renderer> {
 public:
     // Metres of the box one stripe tile covers.
     static constexpr float TILE = 0.6f;
     static constexpr float FRAME = 0.07f;
-    static constexpr float ALPHA = 0.9f;
 
     DeadZoneView();
     void Draw(DrawContext& context) const override;

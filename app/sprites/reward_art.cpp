@@ -45,7 +45,7 @@ void PaintStarShine(SpritePainter& p) {
     const Shape face = StarShape(CENTRE, 44 - OUTLINE * 1.6f);
     p.Fill(face, Shaded(face, Color{1, 1, 1, 0.42f}, Color{1, 1, 1, 0}));
     p.Fill(Shape::Ellipse({37, 37}, {7, 4}).Rotated({37, 37}, -35), Color{1, 1, 1, 0.8f});
-    p.Fill(Shape::Circle({46, 31}, 2.2f), Color{1, 1, 1, 0.7f});
+    p.Fill(Shape::Circle({46, 31}, 2.2f), WHITE);
 }
 
 void PaintCrown(SpritePainter& p) {
