@@ -59,10 +59,11 @@ void GameUIView::DrawTitle(DrawContext& context) const {
                    {Controller::HexConverter(mode.r, mode.g, mode.b, 1.0f),
                     LanguageManager::LookUp("Mode_Name_" + std::string(ToString(ui->shownMode))),
                     std::to_string(ui->shownLevel)});
-    TextStyle style = Centred(19.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+    // Dark ink with a light rim reads on every mode's pale background.
+    TextStyle style = Centred(19.0f, INK);
     style.lineSpacing = 1.15f;
     AddText(context, sortKey(), title, style, {context.canvasSize.x * 0.5f, context.canvasSize.y - 46.0f},
-            TextOutline{SHADOW, 1.5f});
+            TextOutline{{1.0f, 1.0f, 1.0f, 0.7f}, 1.5f});
 }
 
 void GameUIView::DrawResult(DrawContext& context) const {
