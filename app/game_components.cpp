@@ -9,6 +9,7 @@
 #include "app/menu_transition.h"
 #include "app/title_openning.h"
 #include "hints/hint.h"
+#include "hints/hint_view.h"
 #include "level_objects/block.h"
 #include "level_objects/block_object_builder.h"
 #include "level_objects/block_polygon_object_builder.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<Collector>("Collector");
     registry.Register<Ground>("Ground");
     registry.Register<LocalizedLabel>("LocalizedLabel");
+    registry.Register<HintView>("HintView");
     registry.Register<StarView>("StarView");
     registry.Register<StarBoxView>("StarBoxView");
     registry.Register<DeliverZoneView>("DeliverZoneView");
