@@ -62,10 +62,10 @@ TEST_F(GameSpritesTest, GoalIconsAreTwelveDifferentPictures) {
 }
 
 TEST_F(GameSpritesTest, PicturesColouredAtRunTimeAreGrey) {
-    for (std::string_view name :
-         {Sprites::WHITE, Sprites::CIRCLE, Sprites::RING, Sprites::ROUNDED_BOX, Sprites::SOFT_CIRCLE,
-          Sprites::SPARK, Sprites::SMOKE, Sprites::LINE, Sprites::TRACE, Sprites::POINTER_MARKER,
-          Sprites::PANEL, Sprites::HAZARD_STRIPES, Sprites::GOAL_ZONE_ARROW, Sprites::BUTTON_ROUND}) {
+    for (std::string_view name : {Sprites::WHITE, Sprites::CIRCLE, Sprites::RING, Sprites::ROUNDED_BOX,
+                                  Sprites::SOFT_CIRCLE, Sprites::SPARK, Sprites::SMOKE, Sprites::LINE,
+                                  Sprites::LINE_GLOW, Sprites::TRACE, Sprites::POINTER_MARKER, Sprites::PANEL,
+                                  Sprites::HAZARD_STRIPES, Sprites::GOAL_ZONE_ARROW, Sprites::BUTTON_ROUND}) {
         SCOPED_TRACE(std::string(name));
         for (uint32_t pixel : Pixels(name).pixels) {
             // Ink-tinted greys are allowed a nudge of blue; colour would tint wrongly.
@@ -98,6 +98,7 @@ TEST_F(GameSpritesTest, TilingPicturesWrapWithoutASeam) {
         return true;
     };
     EXPECT_TRUE(seamless(Pixels(Sprites::LINE), false));
+    EXPECT_TRUE(seamless(Pixels(Sprites::LINE_GLOW), false));
     EXPECT_TRUE(seamless(Pixels(Sprites::HAZARD_STRIPES), false));
     EXPECT_TRUE(seamless(Pixels(Sprites::HAZARD_STRIPES), true));
 }
