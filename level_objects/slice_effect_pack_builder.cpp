@@ -27,7 +27,7 @@ constexpr Color Ice(float alpha) {
 // Alpha blended under the additive white, so the blade still stands out on pale backgrounds where light
 // added to light shows nothing.
 constexpr Color Halo(float alpha) {
-    return {0.22f, 0.55f, 1.0f, alpha};
+    return {0.14f, 0.44f, 0.96f, alpha};
 }
 
 // Drawing order within the swipe line's layer, back to front.
@@ -79,10 +79,12 @@ ParticleSystem& AddBloom(Node& node, float size, Color color, int32_t order) {
     return bloom;
 }
 
-// A marker of a swipe end: a white ring on a blue halo.
+// A marker of a swipe end: a white ring edged in blue, on a blue halo.
 Node& AddMarker(Node& parent, const char* name, float size) {
     Node& marker = Child(parent, name);
-    AddSprite(Child(marker, "Halo"), Sprites::SOFT_CIRCLE, {size * 2.2f, size * 2.2f}, Halo(0.38f),
+    AddSprite(Child(marker, "Halo"), Sprites::SOFT_CIRCLE, {size * 2.4f, size * 2.4f}, Halo(0.45f),
+              MARKER_HALO);
+    AddSprite(Child(marker, "Rim"), Sprites::POINTER_MARKER, {size * 1.25f, size * 1.25f}, Halo(0.9f),
               MARKER_HALO);
     AddSprite(marker, Sprites::POINTER_MARKER, {size, size}, WHITE, MARKER);
     marker.SetActive(false);
@@ -96,9 +98,9 @@ void AddBladeLine(Node& pack) {
     auto& core = AddLine(line, Sprites::LINE, 0.07f, 0.11f, {1.0f, 1.0f, 1.0f, 0.7f}, WHITE,
                          BlendMode::Additive, CORE);
     core.textureScale = 0.4f;
-    AddLine(Child(line, "Glow"), Sprites::LINE_GLOW, 0.2f, 0.3f, Ice(0.35f), Ice(0.6f), BlendMode::Additive,
+    AddLine(Child(line, "Glow"), Sprites::LINE_GLOW, 0.14f, 0.2f, Ice(0.45f), Ice(0.75f), BlendMode::Additive,
             GLOW);
-    AddLine(Child(line, "Halo"), Sprites::LINE_GLOW, 0.3f, 0.42f, Halo(0.2f), Halo(0.38f), BlendMode::Alpha,
+    AddLine(Child(line, "Halo"), Sprites::LINE_GLOW, 0.28f, 0.38f, Halo(0.5f), Halo(0.85f), BlendMode::Alpha,
             BACK_HALO);
 }
 
@@ -111,7 +113,7 @@ void AddLineParticles(Node& pack) {
 void AddTrace(Node& pack) {
     Node& trace = Child(Child(pack, "Trace"), "Trace");
     AddSprite(Child(trace, "Blade"), Sprites::TRACE, {1.0f, 0.2f}, WHITE, CORE);
-    AddSprite(Child(trace, "Halo"), Sprites::TRACE, {1.08f, 0.7f}, Halo(0.38f), BACK_HALO);
+    AddSprite(Child(trace, "Halo"), Sprites::TRACE, {1.06f, 0.55f}, Halo(0.6f), BACK_HALO);
 }
 
 void AddFinger(Node& pack) {
@@ -148,8 +150,8 @@ void AddCutParticles(Node& pack) {
     auto& chips =
         OnLayer(ParticlePresets::CutParticles(Child(cut, "Chips").AddComponent<ParticleSystem>()), BACK_HALO);
     chips.emission.bursts = {ParticleBurst(0.0f, 14, 20)};
-    chips.main.startColor = Halo(0.9f);
-    chips.main.startSize = {0.05f, 0.08f};
+    chips.main.startColor = Halo(1.0f);
+    chips.main.startSize = {0.06f, 0.09f};
     chips.renderer.blend = BlendMode::Alpha;
     chips.colorOverLifetime = {true, WHITE, Halo(0.0f)};
 }
