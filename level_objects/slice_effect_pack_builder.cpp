@@ -100,7 +100,7 @@ void AddBladeLine(Node& pack) {
     core.textureScale = 0.4f;
     AddLine(Child(line, "Glow"), Sprites::LINE_GLOW, 0.14f, 0.2f, Ice(0.45f), Ice(0.75f), BlendMode::Additive,
             GLOW);
-    AddLine(Child(line, "Halo"), Sprites::LINE_GLOW, 0.28f, 0.38f, Halo(0.5f), Halo(0.85f), BlendMode::Alpha,
+    AddLine(Child(line, "Halo"), Sprites::LINE_GLOW, 0.3f, 0.4f, Halo(0.75f), Halo(1.0f), BlendMode::Alpha,
             BACK_HALO);
 }
 
