@@ -35,7 +35,7 @@
 #include "audio_fx/sound_manager.h"
 #include "level_objects/collector.h"
 #include "level_objects/goal_icon.h"
-#include "level_objects/slice_line.h"
+#include "level_objects/slice_effect_pack_builder.h"
 #include "level_objects/swipe_slicer.h"
 #include "platform/engine/game.h"
 #include "platform/physics/box_collider2d.h"
@@ -111,7 +111,7 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     }
     Node& swipe = scene.CreateNode("Swipe", &view);
     built.swipe = &swipe.AddComponent<SwipeSlicer>();
-    swipe.AddComponent<SliceLine>();
+    SliceEffectPackBuilder::Build(swipe);
     Collector& collector = AddCollector(scene, view);
     built.flow->levelGenerator = built.generator;
     built.flow->ui = built.ui;

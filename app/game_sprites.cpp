@@ -23,6 +23,7 @@ constexpr std::array FIXED_NAMES = {
     Sprites::SPARK,
     Sprites::SMOKE,
     Sprites::LINE,
+    Sprites::LINE_GLOW,
     Sprites::TRACE,
     Sprites::POINTER_MARKER,
     Sprites::ARROW,

@@ -17,6 +17,8 @@ inline constexpr std::string_view SOFT_CIRCLE = "soft_circle";
 inline constexpr std::string_view SPARK = "spark";
 inline constexpr std::string_view SMOKE = "smoke";
 inline constexpr std::string_view LINE = "line";
+// Soft across, even along: the glow around a line or a trail.
+inline constexpr std::string_view LINE_GLOW = "line_glow";
 inline constexpr std::string_view TRACE = "trace";
 inline constexpr std::string_view POINTER_MARKER = "pointer_marker";
 inline constexpr std::string_view ARROW = "arrow";

@@ -1,6 +1,7 @@
 #include "level_objects/slice_line.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,11 @@
 #include "level_objects/swipe_slicer.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
 #include "profile/pref_info.h"
@@ -16,7 +22,91 @@ namespace {
 
 constexpr float RADIANS_TO_DEGREES = 180.0f / 3.14159265358979f;
 
+float DegreesAlong(Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    return std::atan2(along.y, along.x) * RADIANS_TO_DEGREES;
+}
+
+// Placed at the middle of the segment and turned along it.
+void PlaceAlong(Node& node, Vec2 a, Vec2 b) {
+    node.transform().SetPosition((a + b) * 0.5f);
+    node.transform().SetRotation(DegreesAlong(a, b));
+}
+
+Node* ChildOf(Node* node, size_t index) {
+    return node != nullptr ? node->GetChild(index) : nullptr;
+}
+
+template <class T>
+T* On(Node* node) {
+    return node != nullptr ? node->GetComponent<T>() : nullptr;
+}
+
+// Hidden ones too: the pack is hidden until it is taken.
+template <class T>
+std::vector<Ref<T>> AllUnder(Node* node) {
+    if (node == nullptr) {
+        return {};
+    }
+    const std::vector<T*> found = node->GetComponentsInChildren<T>(true);
+    return {found.begin(), found.end()};
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string joined;
+    for (const std::string& part : parts) {
+        joined += (joined.empty() ? "" : ", ") + part;
+    }
+    return joined;
+}
+
 }  // namespace
+
+// One effect's parts, by their place in its pack.
+struct SliceLine::Pack {
+    enum Child : size_t { LINE, LINE_PARTICLES, TRACE, FINGER, CUT_PARTICLES };
+
+    explicit Pack(Node* pack)
+        : line(ChildOf(pack, LINE)),
+          lineParticles(ChildOf(pack, LINE_PARTICLES)),
+          traceHolder(ChildOf(pack, TRACE)),
+          finger(ChildOf(pack, FINGER)),
+          cutParticles(ChildOf(pack, CUT_PARTICLES)),
+          lineRenderer(On<LineRenderer>(line)),
+          linePS(On<ParticleSystem>(lineParticles)),
+          traceSprite(On<SpriteRenderer>(ChildOf(ChildOf(traceHolder, 0), 0))),
+          fingerPS(On<ParticleSystem>(ChildOf(finger, 0))),
+          slicePs(On<ParticleSystem>(cutParticles)),
+          trail(finger != nullptr ? finger->GetComponentInChildren<TrailRenderer>(true) : nullptr) {}
+
+    // The parts an effect cannot do without that this pack lacks.
+    std::vector<std::string> Missing() const {
+        const std::array<std::pair<bool, const char*>, 4> required = {
+            {{lineRenderer != nullptr, "no line"},
+             {linePS != nullptr, "no line particles"},
+             {traceSprite != nullptr, "no trace sprite"},
+             {fingerPS != nullptr, "no finger particles"}}};
+        std::vector<std::string> missing;
+        for (const auto& [present, name] : required) {
+            if (!present) {
+                missing.emplace_back(name);
+            }
+        }
+        return missing;
+    }
+
+    Node* line;
+    Node* lineParticles;
+    Node* traceHolder;
+    Node* finger;
+    Node* cutParticles;
+    LineRenderer* lineRenderer;
+    ParticleSystem* linePS;
+    SpriteRenderer* traceSprite;
+    ParticleSystem* fingerPS;
+    ParticleSystem* slicePs;
+    TrailRenderer* trail;
+};
 
 void SliceLine::Awake() {
     Instance = this;
@@ -29,6 +119,17 @@ void SliceLine::OnDestroy() {
     }
 }
 
+void SliceLine::Update() {
+    if (isActive && sliceLineLR) {
+        const float offset = static_cast<float>(scene().clock().time()) * scrollSpeed;
+        for (const Ref<LineRenderer>& layer : sliceLineLayers) {
+            if (layer) {
+                layer->textureOffset = {offset, 0.0f};
+            }
+        }
+    }
+}
+
 void SliceLine::Init() {
     SetEffect(PrefInfo::GetEffectId());
 }
@@ -36,16 +137,56 @@ void SliceLine::Init() {
 void SliceLine::SetEffect(int32_t id) {
     index = 0;
     currentEffectId = id;
+    ShowOnly(id);
+    Node* packNode = packHolder && id >= 0 ? packHolder->GetChild(static_cast<size_t>(id)) : nullptr;
+    const Pack pack(packNode);
+    std::vector<std::string> problems =
+        packNode == nullptr ? std::vector<std::string>{"no pack"} : pack.Missing();
     if (CurrentSounds() == nullptr) {
-        Log::Current().Error("SET EFFECT ERROR: no slice effect " + std::to_string(id));
-        // Effect 0 is every player's; without it the line stays silent rather than asking again.
+        problems.emplace_back("no sounds");
+    }
+    if (!problems.empty()) {
+        Log::Current().Error("SET EFFECT ERROR: slice effect " + std::to_string(id) + ": " +
+                             Joined(problems));
+        // Effect 0 is every player's and has nothing to fall back to: it plays with the parts it has, and
+        // a missing part is simply not drawn.
         if (id != 0) {
             SetEffect(0);
+            return;
         }
+    }
+    TakeParts(pack);
+    if (lineTraceHolder) {
+        lineTraceHolder->SetActive(false);
+    }
+    SetTrailEmitting(false);
+}
+
+void SliceLine::ShowOnly(int32_t id) {
+    if (!packHolder) {
         return;
     }
-    trace.shown = false;
-    trailEmitting = false;
+    for (size_t child = 0; child < packHolder->childCount(); ++child) {
+        packHolder->GetChild(child)->SetActive(static_cast<int32_t>(child) == id);
+    }
+}
+
+void SliceLine::TakeParts(const Pack& pack) {
+    sliceLineLR = pack.lineRenderer;
+    sliceLineLayers = AllUnder<LineRenderer>(pack.line);
+    SetLinePoints({});
+    linePS = pack.linePS;
+    linePSHolder = pack.lineParticles;
+    fingerHolder = pack.finger;
+    fingerPS = pack.fingerPS;
+    trail = pack.trail;
+    slicePs = pack.slicePs;
+    sliceChildPs = AllUnder<ParticleSystem>(pack.cutParticles);
+    lineTraceSR = pack.traceSprite;
+    lineTraceHolder = pack.traceHolder;
+    sliceColor = lineTraceSR ? lineTraceSR->color : Color{};
+    // A fade still running belongs to the pack given up.
+    ++traceShowing_;
 }
 
 const SliceLine::EffectSounds* SliceLine::CurrentSounds() const {
@@ -58,13 +199,29 @@ const SliceLine::EffectSounds* SliceLine::CurrentSounds() const {
 void SliceLine::SetActiveLine(bool active, bool isCut) {
     isActive = active;
     if (!active) {
-        lineShown = false;
+        EndLine();
         if (isCut) {
+            // The trace follows the cut itself, which for a scripted cut is not where the line was drawn.
+            const SwipeSlicer* swipe = SwipeSlicer::Instance;
+            const Vec2 a = swipe != nullptr ? swipe->pair.a : pointA;
+            const Vec2 b = swipe != nullptr ? swipe->pair.b : pointB;
             PlayCutSounds();
-            ShowTrace();
+            PlayCutParticles(a, b);
+            ShowTrace(a, b);
         }
     }
-    trailEmitting = active;
+    SetTrailEmitting(active);
+}
+
+void SliceLine::EndLine() {
+    SetMarkersShown(false);
+    if (linePS) {
+        linePS->Stop();
+    }
+    if (fingerPS) {
+        fingerPS->Stop();
+    }
+    SetLinePoints({});
 }
 
 void SliceLine::PlayCutSounds() {
@@ -93,42 +250,58 @@ Routine SliceLine::PlayAfterSound() {
     index = (index + 1) % count;
 }
 
-void SliceLine::ShowTrace() {
-    // The trace follows the cut itself, which for a scripted cut is not where the line was last drawn.
-    Vec2 a = pointA;
-    Vec2 b = pointB;
-    if (const SwipeSlicer* swipe = SwipeSlicer::Instance) {
-        a = swipe->pair.a;
-        b = swipe->pair.b;
+void SliceLine::PlayCutParticles(Vec2 a, Vec2 b) {
+    if (!slicePs) {
+        return;
     }
-    const Vec2 along = b - a;
-    trace.position = (a + b) * 0.5f;
-    trace.rotation = std::atan2(along.y, along.x) * RADIANS_TO_DEGREES;
-    trace.scale = {along.Length(), 1.0f};
-    trace.color = sliceColor;
-    trace.shown = true;
+    PlaceAlong(slicePs->node(), a, b);
+    const Vec2 scale{Distance(a, b) * 0.5f, 1.0f};
+    slicePs->shape.shapeScale = scale;
+    for (size_t system = 1; system < sliceChildPs.size(); ++system) {
+        if (sliceChildPs[system]) {
+            sliceChildPs[system]->shape.shapeScale = scale;
+        }
+    }
+    // A burst still settling from the last cut starts over rather than ignoring this one.
+    slicePs->Stop();
+    slicePs->Play();
+}
+
+void SliceLine::ShowTrace(Vec2 a, Vec2 b) {
+    if (!lineTraceHolder || !lineTraceSR) {
+        return;
+    }
+    Node& holder = *lineTraceHolder;
+    PlaceAlong(holder, a, b);
+    holder.transform().SetLocalScale({Distance(a, b), 1.0f});
+    holder.SetActive(true);
     StartRoutine(FadeTrace(++traceShowing_));
 }
 
 Routine SliceLine::FadeTrace(uint32_t showing) {
     const Clock& clock = scene().clock();
     float held = 0.0f;
-    while (trace.color.a > 0.0f) {
+    lineTraceSR->color = sliceColor;
+    while (lineTraceSR && lineTraceHolder && lineTraceSR->color.a > 0.0f) {
         if (held > TRACE_HOLD) {
-            trace.color.a -= clock.deltaTime() * TRACE_FADE;
+            lineTraceSR->color.a -= clock.deltaTime() * TRACE_FADE;
         } else {
             held += clock.deltaTime();
         }
+        Transform& placed = lineTraceHolder->transform();
+        const Vec2 scale = placed.localScale();
         // Thinner down to nothing, never turned inside out.
-        trace.scale = {trace.scale.x + TRACE_GROWTH, std::max(trace.scale.y - TRACE_GROWTH, 0.0f)};
+        placed.SetLocalScale({scale.x + TRACE_GROWTH, std::max(scale.y - TRACE_GROWTH, 0.0f)});
         co_await Wait::frame();
-        // A newer cut has taken the trace over.
+        // A newer cut, or another effect, has taken the trace over.
         if (showing != traceShowing_) {
             co_return;
         }
     }
-    trace.color = sliceColor;
-    trace.shown = false;
+    if (lineTraceSR && lineTraceHolder) {
+        lineTraceSR->color = sliceColor;
+        lineTraceHolder->SetActive(false);
+    }
 }
 
 void SliceLine::UpdatePointer(Vec2 start, Vec2 end) {
@@ -138,12 +311,62 @@ void SliceLine::UpdatePointer(Vec2 start, Vec2 end) {
     pointA = start;
     pointB = end;
     if (Distance(pointA, pointB) < SHORT_LINE) {
-        lineShown = false;
-        fingerPosition = pointA;
-        trailEmitting = false;
+        SetMarkersShown(false);
+        if (linePS) {
+            linePS->Stop();
+        }
+        SetLinePoints({});
+        if (fingerHolder) {
+            fingerHolder->transform().SetPosition(pointA);
+        }
+        SetTrailEmitting(false);
         return;
     }
-    trailEmitting = true;
-    lineShown = true;
-    fingerPosition = pointB;
+    SetTrailEmitting(true);
+    for (const Ref<ParticleSystem>& system : {linePS, fingerPS}) {
+        if (system && !system->isPlaying()) {
+            system->Play();
+        }
+    }
+    const std::array<Vec2, 2> ends{pointA, pointB};
+    SetLinePoints(ends);
+    if (linePSHolder) {
+        PlaceAlong(*linePSHolder, pointA, pointB);
+    }
+    if (linePS) {
+        linePS->shape.shapeScale = {Distance(pointA, pointB) * 0.5f, 0.0f};
+    }
+    if (fingerHolder) {
+        fingerHolder->transform().SetPosition(pointB);
+    }
+    SetMarkersShown(true);
+    if (startPosPointer) {
+        startPosPointer->transform().SetPosition(pointA);
+        startPosPointer->transform().SetRotation(DegreesAlong(pointA, pointB));
+    }
+    if (endPosPointer) {
+        endPosPointer->transform().SetPosition(pointB);
+    }
+}
+
+void SliceLine::SetLinePoints(std::span<const Vec2> points) {
+    for (const Ref<LineRenderer>& layer : sliceLineLayers) {
+        if (layer) {
+            layer->SetPositions(points);
+        }
+    }
+}
+
+void SliceLine::SetTrailEmitting(bool emitting) {
+    if (trail) {
+        trail->emitting = emitting;
+    }
+}
+
+void SliceLine::SetMarkersShown(bool shown) {
+    for (const Ref<Node>& marker : {startPosPointer, endPosPointer}) {
+        if (marker) {
+            marker->SetActive(shown);
+        }
+    }
 }

@@ -120,16 +120,21 @@ void ScenarioRunner::Start(const std::string& mode, int level, int line) {
 }
 
 void ScenarioRunner::Swipe(const ScriptCommand& command) {
-    Pointer& pointer = game_->pointer();
-    const int steps = std::max(1, static_cast<int>(command.seconds / FRAME + 0.5));
-    pointer.Press(command.from);
+    game_->pointer().Press(command.from);
     Frames(1);
+    Drag(command.to, command.seconds);
+    game_->pointer().Release();
+    Frames(1);
+}
+
+void ScenarioRunner::Drag(Vec2 to, double seconds) {
+    Pointer& pointer = game_->pointer();
+    const Vec2 from = pointer.worldPosition();
+    const int steps = std::max(1, static_cast<int>(seconds / FRAME + 0.5));
     for (int step = 1; step <= steps; ++step) {
-        pointer.MoveTo(command.from + (command.to - command.from) * (static_cast<float>(step) / steps));
+        pointer.MoveTo(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
         Frames(1);
     }
-    pointer.Release();
-    Frames(1);
 }
 
 void ScenarioRunner::Solve(int line) {
@@ -166,6 +171,17 @@ void ScenarioRunner::Execute(const ScriptCommand& command) {
         case Kind::Tap:
             game_->pointer().Press(command.from);
             Frames(1);
+            game_->pointer().Release();
+            Frames(1);
+            break;
+        case Kind::Press:
+            game_->pointer().Press(command.from);
+            Frames(1);
+            break;
+        case Kind::Drag:
+            Drag(command.to, command.seconds);
+            break;
+        case Kind::Release:
             game_->pointer().Release();
             Frames(1);
             break;

@@ -45,6 +45,8 @@ private:
     void Seconds(double seconds);
     void Start(const std::string& mode, int level, int line);
     void Swipe(const ScriptCommand& command);
+    // From where the pointer is, a frame per step.
+    void Drag(Vec2 to, double seconds);
     void Solve(int line);
     std::string Query(const ScriptCommand& command) const;
     void Screenshot(const std::string& file, int line);

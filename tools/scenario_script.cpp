@@ -61,6 +61,16 @@ private:
     std::vector<std::string> words_;
 };
 
+// A drag's optional length in time, the last word of its line.
+double DragSeconds(const LineReader& reader, size_t index) {
+    constexpr double DEFAULT_DRAG = 0.2;
+    const double seconds = reader.Size() > index ? reader.Number(index, "SECONDS") : DEFAULT_DRAG;
+    if (seconds < 0.0) {
+        reader.Fail("SECONDS must not be negative");
+    }
+    return seconds;
+}
+
 void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue) {
     const size_t base = 1;
     const bool store = reader.Size() > base && reader.Word(base) == "store";
@@ -105,14 +115,20 @@ ScriptCommand ReadCommand(const LineReader& reader) {
         command.from = {static_cast<float>(reader.Number(1, "X1")),
                         static_cast<float>(reader.Number(2, "Y1"))};
         command.to = {static_cast<float>(reader.Number(3, "X2")), static_cast<float>(reader.Number(4, "Y2"))};
-        command.seconds = reader.Size() == 6 ? reader.Number(5, "SECONDS") : 0.2;
-        if (command.seconds < 0.0) {
-            reader.Fail("SECONDS must not be negative");
-        }
+        command.seconds = DragSeconds(reader, 5);
     } else if (verb == "tap") {
         reader.ExpectCount(3, 3, "tap X Y");
         command.kind = Kind::Tap;
         command.from = {static_cast<float>(reader.Number(1, "X")), static_cast<float>(reader.Number(2, "Y"))};
+    } else if (verb == "press") {
+        reader.ExpectCount(3, 3, "press X Y");
+        command.kind = Kind::Press;
+        command.from = {static_cast<float>(reader.Number(1, "X")), static_cast<float>(reader.Number(2, "Y"))};
+    } else if (verb == "drag") {
+        reader.ExpectCount(3, 4, "drag X Y [SECONDS]");
+        command.kind = Kind::Drag;
+        command.to = {static_cast<float>(reader.Number(1, "X")), static_cast<float>(reader.Number(2, "Y"))};
+        command.seconds = DragSeconds(reader, 3);
     } else if (verb == "key") {
         reader.ExpectCount(2, 2, "key back");
         if (reader.Word(1) != "back") {
@@ -136,11 +152,9 @@ ScriptCommand ReadCommand(const LineReader& reader) {
         command.kind = verb == "expect" ? Kind::Expect : Kind::Print;
         ReadQuery(reader, command, verb == "expect");
     } else {
-        const std::pair<const char*, Kind> plain[] = {{"next", Kind::Next},
-                                                      {"retry", Kind::Retry},
-                                                      {"rewind", Kind::Rewind},
-                                                      {"skip", Kind::Skip},
-                                                      {"solve", Kind::Solve}};
+        const std::pair<const char*, Kind> plain[] = {{"next", Kind::Next},     {"retry", Kind::Retry},
+                                                      {"rewind", Kind::Rewind}, {"skip", Kind::Skip},
+                                                      {"solve", Kind::Solve},   {"release", Kind::Release}};
         for (const auto& [word, kind] : plain) {
             if (verb == word) {
                 reader.ExpectCount(1, 1, word);

@@ -17,6 +17,7 @@ public:
 // One command of a scenario script. Scripts drive the real game headless, one command a line, `#` starts a
 // comment:
 //   wait SECONDS | frames N | swipe X1 Y1 X2 Y2 [SECONDS] | tap X Y | key back | start MODE N
+//   press X Y | drag X Y [SECONDS] | release
 //   next | retry | rewind | skip | solve | expect QUERY VALUE | print QUERY
 //   screenshot FILE.png | language CODE
 // where QUERY is level, mode, won, stars, cuts, coins or "store KEY".
@@ -26,6 +27,9 @@ struct ScriptCommand {
         Frames,
         Swipe,
         Tap,
+        Press,
+        Drag,
+        Release,
         KeyBack,
         Start,
         Next,

@@ -20,6 +20,13 @@ void PaintLine(SpritePainter& p) {
     p.Fill(Shape::Capsule({22, 12.5f}, {72, 12.5f}, 5), WHITE, 2.0f);
 }
 
+// Bands of falling strength one over another: a soft falloff with a bright middle.
+void PaintLineGlow(SpritePainter& p) {
+    p.Fill(Shape::Box({-10, 10}, {110, 90}), Color{1, 1, 1, 0.25f}, 9.0f);
+    p.Fill(Shape::Box({-10, 26}, {110, 74}), Color{1, 1, 1, 0.45f}, 8.0f);
+    p.Fill(Shape::Box({-10, 38}, {110, 62}), WHITE, 5.0f);
+}
+
 // A thin lens: where two large circles overlap.
 void PaintTrace(SpritePainter& p) {
     constexpr float HALF_LENGTH = 48.0f;
@@ -84,6 +91,7 @@ std::vector<SpriteArt> TintableArt() {
          }},
         {Sprites::SMOKE, {96, 96}, PaintSmoke},
         {Sprites::LINE, {64, 16}, PaintLine},
+        {Sprites::LINE_GLOW, {32, 32}, PaintLineGlow},
         {Sprites::TRACE, {256, 32}, PaintTrace},
         {Sprites::POINTER_MARKER,
          {64, 64},

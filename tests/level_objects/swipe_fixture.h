@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/level_map.h"
+#include "level_objects/slice_effect_pack_builder.h"
 #include "level_objects/slice_line.h"
 #include "level_objects/slice_listener.h"
 #include "level_objects/swipe_slicer.h"
@@ -39,14 +40,14 @@ public:
     void SetUsingHint2(bool inUse) override { isUsingHint2 = inUse; }
 };
 
-// The level fixture with the swipe, its line, sounds and the flow, playing the level with three blocks in a
-// row on the ground, a stone that cannot be cut and a two-segment hint.
+// The level fixture with the swipe, the game's line with its effect packs, sounds and the flow, playing the
+// level with three blocks in a row on the ground, a stone that cannot be cut and a two-segment hint.
 struct SwipeFixture : LevelFixture {
     static constexpr int HINT_LEVEL = 30;
 
     RecordingSoundManager& sounds = root.AddComponent<RecordingSoundManager>();
     FlowStandIn& flow = AddFlow();
-    SliceLine& line = root.AddComponent<SliceLine>();
+    SliceLine& line = SliceEffectPackBuilder::Build(root);
     SwipeSlicer& swipe = root.AddComponent<SwipeSlicer>();
     Pointer& pointer = game.pointer();
 

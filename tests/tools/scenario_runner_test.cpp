@@ -58,6 +58,18 @@ TEST(ScenarioRunner, AFailedExpectationOrABadLineStopsWithItsLine) {
     EXPECT_NE(noLevel.err.find("no level 3 in mode \"Nowhere\""), std::string::npos) << noLevel.err;
 }
 
+TEST(ScenarioRunner, APressAndADragCutOnlyOnTheRelease) {
+    Scenario s;
+    const KerfelRun run = s.Run(R"(press -0.55 1.7
+drag -0.55 0.9
+drag -0.55 0.3 0.1
+expect cuts 0
+release
+expect cuts 1
+)");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 TEST(ScenarioRunner, StartsTheLevelItIsGiven) {
     Scenario s;
     const KerfelRun run = s.Run("expect level 3\nexpect mode CollectAllStar\n", " --level CollectAllStar:3");

@@ -45,6 +45,18 @@ print store Coin)");
     EXPECT_EQ(commands[15].line, 18);
 }
 
+TEST(ScenarioScript, ReadsAPressADragAndARelease) {
+    const auto commands = ParseScript("press -1 2.5\ndrag 1 2\ndrag 0 0 0.5\nrelease\n");
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].kind, Kind::Press);
+    EXPECT_EQ(commands[0].from, (Vec2{-1.0f, 2.5f}));
+    EXPECT_EQ(commands[1].kind, Kind::Drag);
+    EXPECT_EQ(commands[1].to, (Vec2{1.0f, 2.0f}));
+    EXPECT_DOUBLE_EQ(commands[1].seconds, 0.2) << "as long as a swipe's drag unless told";
+    EXPECT_DOUBLE_EQ(commands[2].seconds, 0.5);
+    EXPECT_EQ(commands[3].kind, Kind::Release);
+}
+
 TEST(ScenarioScript, BadLinesAreNamed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump 3", "line 1: unknown command \"jump\""},
@@ -53,6 +65,10 @@ TEST(ScenarioScript, BadLinesAreNamed) {
         {"frames 2.5", "line 1: N must be a whole number"},
         {"swipe 1 2 3", "line 1: expected \"swipe X1 Y1 X2 Y2 [SECONDS]\""},
         {"key home", "line 1: the only key is \"back\""},
+        {"press 1", "line 1: expected \"press X Y\""},
+        {"drag 1 up", "line 1: Y must be a number, not \"up\""},
+        {"drag 1 2 -0.1", "line 1: SECONDS must not be negative"},
+        {"release 1 2", "line 1: expected \"release\""},
         {"expect colour red", "line 1: unknown query \"colour\""},
         {"expect won", "line 1: expected \"expect QUERY VALUE\""},
         {"print store", "line 1: expected \"print QUERY\""},
