@@ -62,7 +62,6 @@ TEST_F(GameSpritesTest, GoalIconsAreTwelveDifferentPictures) {
 }
 
 TEST_F(GameSpritesTest, PicturesColouredAtRunTimeAreGrey) {
-<<<<<<< HEAD
     for (std::string_view name : {Sprites::WHITE,
                                   Sprites::CIRCLE,
                                   Sprites::RING,
@@ -71,6 +70,7 @@ TEST_F(GameSpritesTest, PicturesColouredAtRunTimeAreGrey) {
                                   Sprites::SPARK,
                                   Sprites::SMOKE,
                                   Sprites::LINE,
+                                  Sprites::LINE_GLOW,
                                   Sprites::TRACE,
                                   Sprites::POINTER_MARKER,
                                   Sprites::PANEL,
@@ -83,12 +83,6 @@ TEST_F(GameSpritesTest, PicturesColouredAtRunTimeAreGrey) {
                                   Sprites::BACKGROUND_BUBBLES,
                                   Sprites::BACKGROUND_HILLS,
                                   Sprites::BACKGROUND_STRIPES}) {
-=======
-    for (std::string_view name : {Sprites::WHITE, Sprites::CIRCLE, Sprites::RING, Sprites::ROUNDED_BOX,
-                                  Sprites::SOFT_CIRCLE, Sprites::SPARK, Sprites::SMOKE, Sprites::LINE,
-                                  Sprites::LINE_GLOW, Sprites::TRACE, Sprites::POINTER_MARKER, Sprites::PANEL,
-                                  Sprites::HAZARD_STRIPES, Sprites::GOAL_ZONE_ARROW, Sprites::BUTTON_ROUND}) {
->>>>>>> swipeline
         SCOPED_TRACE(std::string(name));
         for (uint32_t pixel : Pixels(name).pixels) {
             // Ink-tinted greys are allowed a nudge of blue; colour would tint wrongly.
