@@ -164,6 +164,8 @@ void BackGroundManager::AttachInGameBackground(Node& camera) {
     picture.sortingLayer = SortingLayer::Background;
     picture.sortingOrder = SORTING_ORDER;
     picture.size = {COVER_WIDTH, COVER_HEIGHT};
+    // The pictures have no transparent pixels and cover the whole view.
+    picture.blend = BlendMode::Opaque;
     background.SetActive(false);
     if (!inGameSprites.empty()) {
         picture.sprite = inGameSprites.front();

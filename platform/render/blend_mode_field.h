@@ -6,4 +6,4 @@
 #include "platform/render/render_device.h"
 
 // The names data files use for a renderer's blending.
-inline constexpr std::array<std::string_view, 2> BLEND_MODE_NAMES{"Alpha", "Additive"};
+inline constexpr std::array<std::string_view, 3> BLEND_MODE_NAMES{"Alpha", "Additive", "Opaque"};

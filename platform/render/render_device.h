@@ -33,7 +33,9 @@ struct RenderVertex {
     Vec2 uv;
 };
 
-enum class BlendMode { Alpha, Additive };
+// Opaque replaces what is behind without blending: for pictures without transparent pixels that cover
+// everything under them (a background), which the software renderer then draws many times faster.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 // What the game draws with: textured, coloured triangles into the screen or into a texture. The SDL
 // backend draws through SDL_RenderGeometry (a window, or an offscreen surface for headless frames); the

@@ -19,7 +19,15 @@ SDL_Color ToSdl(Color color) {
 }
 
 SDL_BlendMode ToSdl(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (blend) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Opaque:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
 
 SDL_Rect ToSdl(PixelRect area) {

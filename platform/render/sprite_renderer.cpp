@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/log/log.h"
+#include "platform/render/blend_mode_field.h"
 #include "platform/scene/node.h"
 
 void SpriteRenderer::Reflect(FieldVisitor& visitor) {
@@ -12,6 +13,7 @@ void SpriteRenderer::Reflect(FieldVisitor& visitor) {
     visitor.Field("size", size);
     visitor.Field("flipX", flipX);
     visitor.Field("flipY", flipY);
+    visitor.Enum("blend", blend, BLEND_MODE_NAMES);
 }
 
 const SpriteFrame* SpriteRenderer::FindFrame(const SpriteSource& sprites) const {
@@ -48,6 +50,6 @@ void SpriteRenderer::Draw(DrawContext& context) const {
     // From the top left, as the texture's rows run.
     const Vec2 corners[4] = {world.Apply({-half.x, half.y}), world.Apply({half.x, half.y}),
                              world.Apply({half.x, -half.y}), world.Apply({-half.x, -half.y})};
-    context.list.Begin(sortKey(), frame != nullptr ? frame->texture : 0);
+    context.list.Begin(sortKey(), frame != nullptr ? frame->texture : 0, blend);
     context.list.Quad(corners, color, uvMin, uvMax);
 }

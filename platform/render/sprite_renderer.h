@@ -19,6 +19,7 @@ public:
     Vec2 size;
     bool flipX = false;
     bool flipY = false;
+    BlendMode blend = BlendMode::Alpha;
 
     void Reflect(FieldVisitor& visitor) override;
     void Draw(DrawContext& context) const override;
