@@ -2,18 +2,19 @@
 
 #include "platform/core/affine2.h"
 
-void AddSprite(DrawContext& context, SortKey key, std::string_view name, Vec2 centre, Vec2 size,
-               Color color) {
+void AddSprite(DrawContext& context, SortKey key, std::string_view name, const Affine2& at, Vec2 centre,
+               Vec2 size, Color top, Color bottom) {
     const SpriteFrame* frame = context.sprites.Find(name);
-    context.list.Begin(key, frame != nullptr ? frame->texture : 0);
+    const Vec2 uvMin = frame != nullptr ? frame->uvMin : Vec2{};
+    const Vec2 uvMax = frame != nullptr ? frame->uvMax : Vec2{1.0f, 1.0f};
     const Vec2 half = size * 0.5f;
-    const Vec2 corners[4] = {centre + Vec2{-half.x, half.y}, centre + half, centre + Vec2{half.x, -half.y},
-                             centre - half};
-    if (frame != nullptr) {
-        context.list.Quad(corners, color, frame->uvMin, frame->uvMax);
-    } else {
-        context.list.Quad(corners, color);
-    }
+    context.list.Begin(key, frame != nullptr ? frame->texture : 0);
+    const int a = context.list.Vertex(at.Apply(centre + Vec2{-half.x, half.y}), top, uvMin);
+    const int b = context.list.Vertex(at.Apply(centre + Vec2{half.x, half.y}), top, {uvMax.x, uvMin.y});
+    const int c = context.list.Vertex(at.Apply(centre + Vec2{half.x, -half.y}), bottom, uvMax);
+    const int d = context.list.Vertex(at.Apply(centre + Vec2{-half.x, -half.y}), bottom, {uvMin.x, uvMax.y});
+    context.list.Triangle(a, b, c);
+    context.list.Triangle(a, c, d);
 }
 
 Vec2 AddText(DrawContext& context, SortKey key, std::string_view text, const TextStyle& style, Vec2 at,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/affine2.h"
 #include "platform/core/color.h"
 #include "platform/core/vec2.h"
 #include "platform/render/renderer.h"
@@ -12,8 +13,14 @@
 // Drawing a picture or a text at a place, for renderers that compose several of them (panels, screens).
 // Both start a batch of their own with `key`.
 
-// The named picture, axis aligned, centred on `centre`; a plain quad when there is no such picture.
-void AddSprite(DrawContext& context, SortKey key, std::string_view name, Vec2 centre, Vec2 size, Color color);
+// The named picture `size` across, centred on `centre` in the space `at` maps to, shaded from `top` to
+// `bottom`; a plain quad when there is no such picture.
+void AddSprite(DrawContext& context, SortKey key, std::string_view name, const Affine2& at, Vec2 centre,
+               Vec2 size, Color top, Color bottom);
+inline void AddSprite(DrawContext& context, SortKey key, std::string_view name, Vec2 centre, Vec2 size,
+                      Color color) {
+    AddSprite(context, key, name, Affine2{}, centre, size, color, color);
+}
 
 // The text laid out by `style` around `at`; nothing without a text engine. Returns the laid out size.
 Vec2 AddText(DrawContext& context, SortKey key, std::string_view text, const TextStyle& style, Vec2 at,
