@@ -7,6 +7,8 @@
 #include "app/controller.h"
 #include "app/theme_table.h"
 #include "hints/hint.h"
+#include "hints/hint_view.h"
+#include "platform/render/draw_list.h"
 #include "profile/pref_info.h"
 #include "tests/level_objects/swipe_fixture.h"
 
@@ -180,6 +182,42 @@ TEST(Hint, ALevelWithoutSegmentsHasNothingToShow) {
     EXPECT_FALSE(map.ShowHint());
     EXPECT_TRUE(f.game.log().Contains("FINE: \n"));
     EXPECT_FALSE(f.flow.isUsingHint2);
+}
+
+}  // namespace
+
+namespace {
+
+// A source that knows no picture: every picture draws as a plain quad.
+class NoPictures : public SpriteSource {
+public:
+    const SpriteFrame* Find(std::string_view) const override { return nullptr; }
+};
+
+// Only revealed segments are drawn, and a segment at the pulse's dark end keeps its numbered badges.
+TEST(HintView, DrawsTheRevealedCutsOnly) {
+    HintWorld w;
+    w.hint.hintTimer = {1.0f, 2.0f};
+    w.Segment("First", {0, 0}, {2, 0});
+    w.Segment("Second", {0, 1}, {2, 1});
+    w.SetUp();
+    auto& view = w.hintNode.AddComponent<HintView>();
+    const NoPictures pictures;
+    const auto drawnTriangles = [&] {
+        DrawList list;
+        DrawContext context{list, pictures};
+        view.Draw(context);
+        return list.indices().size() / 3;
+    };
+    EXPECT_EQ(drawnTriangles(), 0u) << "nothing is revealed yet";
+
+    w.hint.list[0]->Active();
+    w.hint.list[0]->SetAlpha(1.0f);
+    const size_t oneCut = drawnTriangles();
+    EXPECT_GT(oneCut, 8u) << "dashes and two badges";
+
+    w.hint.list[1]->Active();
+    EXPECT_EQ(drawnTriangles(), 2 * oneCut) << "a second cut of the same length draws as much again";
 }
 
 }  // namespace
