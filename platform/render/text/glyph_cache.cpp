@@ -94,11 +94,13 @@ int GlyphCache::PointIndex(int pointSize) {
     return static_cast<int>(found - std::begin(POINT_SIZES));
 }
 
-// Lines are as tall as the language's own regular face makes them. Only asked for when there are fonts.
+// Lines are as tall as the Latin regular face makes them, in every language: the CJK face's much taller
+// line would otherwise make its glyphs look a size smaller than Latin text of the same line height. Only
+// asked for when there are fonts.
 FontFace& GlyphCache::LineFace() {
-    const FontFamily other = Other(primary_);
-    int slot = Slot(primary_, false);
-    for (int candidate : {Slot(other, false), Slot(primary_, true), Slot(other, true)}) {
+    int slot = Slot(FontFamily::Latin, false);
+    for (int candidate :
+         {Slot(FontFamily::Cjk, false), Slot(FontFamily::Latin, true), Slot(FontFamily::Cjk, true)}) {
         if (!faces_[slot]) {
             slot = candidate;
         }
