@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "platform/log/log.h"
+#include "platform/render/sdl_scaled_picture.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
+    // The scaled copy is the renderer's texture too, so it goes before the renderer.
+    scaledPicture_.reset();
     for (const auto& [id, texture] : textures_) {
         SDL_DestroyTexture(texture);
     }
@@ -119,6 +123,9 @@ void SdlRenderDevice::UpdateTexture(TextureId texture, PixelRect area, std::span
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     if (const auto found = textures_.find(texture); found != textures_.end()) {
+        if (scaledPicture_) {
+            scaledPicture_->Forget(found->second);
+        }
         SDL_DestroyTexture(found->second);
         textures_.erase(found);
     }
@@ -160,6 +167,10 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVer
         sdlTexture = WhiteTexture();
         SpreadTextureCoordinates();
     }
+    if (sdlTexture != nullptr && blend == BlendMode::Opaque &&
+        DrawScaledPicture(sdlTexture, vertices, indices)) {
+        return;
+    }
     if (sdlTexture != nullptr) {
         SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
     } else {
@@ -168,6 +179,46 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVer
     }
     SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), static_cast<int>(converted_.size()),
                        indices.data(), static_cast<int>(indices.size()));
+}
+
+// An opaque picture drawn as one upright quad of one colour (a background) goes through its scaled copy.
+bool SdlRenderDevice::DrawScaledPicture(SDL_Texture* texture, std::span<const RenderVertex> vertices,
+                                        std::span<const int> indices) {
+    constexpr int QUAD[6] = {0, 1, 2, 0, 2, 3};
+    if (vertices.size() != 4 || !std::equal(indices.begin(), indices.end(), QUAD, QUAD + 6)) {
+        return false;
+    }
+    const RenderVertex& a = vertices[0];
+    const RenderVertex& c = vertices[2];
+    const bool upright = a.position.y == vertices[1].position.y && vertices[1].position.x == c.position.x &&
+                         c.position.y == vertices[3].position.y && vertices[3].position.x == a.position.x &&
+                         a.position.x < c.position.x && a.position.y < c.position.y && a.uv.x < c.uv.x &&
+                         a.uv.y < c.uv.y && a.uv.y == vertices[1].uv.y && a.uv.x == vertices[3].uv.x;
+    const bool oneColour = std::all_of(vertices.begin(), vertices.end(),
+                                       [&a](const RenderVertex& vertex) { return vertex.color == a.color; });
+    if (!upright || !oneColour) {
+        return false;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Color color = ToSdl(a.color);
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    SdlScaledPicture::Request request{.source = texture,
+                                      .sourceX = whole(a.uv.x * width),
+                                      .sourceY = whole(a.uv.y * height),
+                                      .sourceWidth = whole((c.uv.x - a.uv.x) * width),
+                                      .sourceHeight = whole((c.uv.y - a.uv.y) * height),
+                                      .x = whole(a.position.x),
+                                      .y = whole(a.position.y),
+                                      .width = whole(c.position.x) - whole(a.position.x),
+                                      .height = whole(c.position.y) - whole(a.position.y),
+                                      .red = color.r,
+                                      .green = color.g,
+                                      .blue = color.b};
+    if (!scaledPicture_) {
+        scaledPicture_ = std::make_unique<SdlScaledPicture>();
+    }
+    return scaledPicture_->Draw(renderer_, request);
 }
 
 void SdlRenderDevice::Convert(std::span<const RenderVertex> vertices) {

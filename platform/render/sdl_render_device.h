@@ -6,6 +6,8 @@
 
 #include "platform/render/render_device.h"
 
+class SdlScaledPicture;
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -40,6 +42,8 @@ private:
     void Convert(std::span<const RenderVertex> vertices);
     void SpreadTextureCoordinates();
     SDL_Texture* WhiteTexture();
+    bool DrawScaledPicture(SDL_Texture* texture, std::span<const RenderVertex> vertices,
+                           std::span<const int> indices);
 
     SDL_Renderer* renderer_;
     // The memory an offscreen device draws into; null for a window.
@@ -50,4 +54,5 @@ private:
     TextureId lastTexture_ = 0;
     TextureId white_ = 0;
     std::vector<SDL_Vertex> converted_;
+    std::unique_ptr<SdlScaledPicture> scaledPicture_;
 };
