@@ -57,6 +57,43 @@ TEST(SdlRenderDevice, BlendsTexturedAndAdditiveTriangles) {
     EXPECT_TRUE(Near(frame.At(30, 10), {0.0f, 0.0f, 1.0f, 1.0f}, 3));
 }
 
+// An opaque picture is drawn from a copy kept at its shown size and tint: it must look as the picture drawn
+// directly does, follow a new tint, and keep the clip.
+TEST(SdlRenderDevice, DrawsOpaquePicturesAsTheyAreDrawnDirectly) {
+    // One grey all over: the two ways scale a picture's inside slightly differently, which is not the point.
+    const std::vector<uint32_t> grey(4, 0xC0C0C0FF);
+    const auto draw = [&](BlendMode blend, Color tint) {
+        RenderFixture frame({40, 40});
+        SdlRenderDevice& device = *frame.device;
+        const TextureId texture = device.CreateTexture({2, 2}, grey);
+        device.Clear({0.0f, 0.0f, 0.0f, 1.0f});
+        device.SetClip(PixelRect{0, 0, 30, 40});
+        const std::vector<RenderVertex> square = Square(0, 0, 40, tint);
+        device.DrawTriangles(texture, square, SQUARE_INDICES, blend);
+        device.DrawTriangles(texture, Square(0, 0, 40, {1.0f, 0.0f, 0.0f, 1.0f}), SQUARE_INDICES, blend);
+        device.DrawTriangles(texture, square, SQUARE_INDICES, blend);
+        device.SetClip(std::nullopt);
+        return device.ReadPixels();
+    };
+    const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); };
+    const auto near = [&](uint32_t a, uint32_t b) {
+        for (int shift : {24, 16, 8}) {
+            if (std::abs(channel(a, shift) - channel(b, shift)) > 4) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const Color tint{0.2f, 0.6f, 1.0f, 1.0f};
+    const std::vector<uint32_t> direct = draw(BlendMode::Alpha, tint);
+    const std::vector<uint32_t> copied = draw(BlendMode::Opaque, tint);
+    for (const auto& [x, y] : {std::pair{4, 4}, std::pair{28, 20}, std::pair{15, 35}, std::pair{35, 20}}) {
+        EXPECT_TRUE(near(copied[y * 40 + x], direct[y * 40 + x])) << x << "," << y;
+    }
+    EXPECT_TRUE(near(copied[4 * 40 + 4], 0x2673C0FF)) << "the latest tint, not the red in between";
+    EXPECT_EQ(copied[20 * 40 + 35], 0x000000FFu) << "outside the clip";
+}
+
 TEST(SdlRenderDevice, RefusesTexturesWithTheWrongPixelCount) {
     RenderFixture frame({8, 8});
     EXPECT_EQ(frame.device->CreateTexture({2, 2}, std::vector<uint32_t>(3)), 0u);
