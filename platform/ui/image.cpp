@@ -1,0 +1,76 @@
+#include "platform/ui/image.h"
+
+#include <algorithm>
+
+#include "platform/render/rounded_rect.h"
+
+namespace {
+
+// The texture coordinates of a point of `area` for a picture spread over `full` (v grows downwards).
+Vec2 UvAt(Vec2 point, const UIRect& full, Vec2 uvMin, Vec2 uvMax) {
+    const Vec2 size = full.size();
+    const float u = size.x > 0.0f ? (point.x - full.min.x) / size.x : 0.0f;
+    const float v = size.y > 0.0f ? (full.max.y - point.y) / size.y : 0.0f;
+    return {uvMin.x + (uvMax.x - uvMin.x) * u, uvMin.y + (uvMax.y - uvMin.y) * v};
+}
+
+}  // namespace
+
+void Image::Reflect(FieldVisitor& visitor) {
+    Graphic::Reflect(visitor);
+    visitor.Field("sprite", sprite);
+    visitor.Enum("type", type, TYPE_NAMES);
+    visitor.Field("cornerRadius", cornerRadius);
+    visitor.Field("fillAmount", fillAmount);
+}
+
+UIRect Image::DrawnRect() const {
+    UIRect area = Rect();
+    if (type == Type::Filled) {
+        // NaN reads as empty.
+        const float amount = fillAmount >= 0.0f ? std::min(fillAmount, 1.0f) : 0.0f;
+        area.max.x = area.min.x + area.size().x * amount;
+    }
+    return area;
+}
+
+void Image::Draw(DrawContext& context) const {
+    const UIRect area = DrawnRect();
+    const Color drawn = DrawColor();
+    if (drawn.a <= 0.0f || area.size().x <= 0.0f || area.size().y <= 0.0f) {
+        return;
+    }
+    if (type == Type::Sliced || cornerRadius > 0.0f) {
+        DrawRounded(context, area, drawn);
+    } else {
+        DrawSprite(context, area, drawn);
+    }
+}
+
+void Image::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
+    // Rounded boxes are not cut at a mask's edge, only left out once wholly outside it.
+    if (const auto clip = Clip(); clip && !clip->Overlaps(area)) {
+        return;
+    }
+    context.list.Begin(sortKey(), 0);
+    AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn);
+}
+
+void Image::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) const {
+    UIRect shown = area;
+    if (const auto clip = Clip()) {
+        shown = area.Intersection(*clip);
+        if (shown.size().x <= 0.0f || shown.size().y <= 0.0f) {
+            return;
+        }
+    }
+    const SpriteFrame* frame = sprite.empty() ? nullptr : context.sprites.Find(sprite);
+    const Vec2 uvMin = frame != nullptr ? frame->uvMin : Vec2{};
+    const Vec2 uvMax = frame != nullptr ? frame->uvMax : Vec2{1.0f, 1.0f};
+    // A bar shows the left part of its picture rather than squeezing all of it.
+    const UIRect full = type == Type::Filled ? Rect() : area;
+    const Vec2 corners[4] = {{shown.min.x, shown.max.y}, shown.max, {shown.max.x, shown.min.y}, shown.min};
+    context.list.Begin(sortKey(), frame != nullptr ? frame->texture : 0);
+    context.list.Quad(corners, drawn, UvAt(corners[0], full, uvMin, uvMax),
+                      UvAt(corners[2], full, uvMin, uvMax));
+}

@@ -1,0 +1,71 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/scene/node.h"
+#include "platform/ui/canvas.h"
+
+namespace {
+
+Vec2 Lerp(Vec2 from, Vec2 to, Vec2 t) {
+    return {from.x + (to.x - from.x) * t.x, from.y + (to.y - from.y) * t.y};
+}
+
+Vec2 Times(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+}  // namespace
+
+void RectTransform::Reflect(FieldVisitor& visitor) {
+    visitor.Field("anchorMin", anchorMin);
+    visitor.Field("anchorMax", anchorMax);
+    visitor.Field("pivot", pivot);
+    visitor.Field("anchoredPosition", anchoredPosition);
+    visitor.Field("sizeDelta", sizeDelta);
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    for (Node* above = node().parent(); above != nullptr; above = above->parent()) {
+        if (auto* rect = above->GetComponent<RectTransform>()) {
+            return rect;
+        }
+    }
+    return nullptr;
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    anchoredPosition = {};
+    sizeDelta = {};
+}
+
+UIRect RectTransform::LayoutRect() const {
+    const RectTransform* parent = ParentRect();
+    const UIRect area = parent != nullptr ? parent->LayoutRect() : Canvas::CurrentRect();
+    const Vec2 cornerMin = Lerp(area.min, area.max, anchorMin);
+    const Vec2 cornerMax = Lerp(area.min, area.max, anchorMax);
+    const Vec2 size = cornerMax - cornerMin + sizeDelta;
+    const Vec2 pivotAt =
+        Lerp(cornerMin, cornerMax, pivot) + anchoredPosition + node().transform().localPosition();
+    const Vec2 min = pivotAt - Times(size, pivot);
+    return {min, min + size};
+}
+
+RectTransform::Mapping RectTransform::ToCanvas() const {
+    const RectTransform* parent = ParentRect();
+    const Mapping above = parent != nullptr ? parent->ToCanvas() : Mapping{};
+    const UIRect layout = LayoutRect();
+    const Vec2 scale = node().transform().localScale();
+    const Vec2 pivotAt = Lerp(layout.min, layout.max, pivot);
+    // Scaling about the pivot, then whatever the parents do.
+    const Mapping own{scale, pivotAt - Times(pivotAt, scale)};
+    return {Times(own.scale, above.scale), above.Apply(own.offset)};
+}
+
+UIRect RectTransform::Rect() const {
+    const Mapping mapping = ToCanvas();
+    const UIRect layout = LayoutRect();
+    const Vec2 a = mapping.Apply(layout.min);
+    const Vec2 b = mapping.Apply(layout.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}

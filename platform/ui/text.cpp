@@ -1,0 +1,57 @@
+#include "platform/ui/text.h"
+
+#include "platform/core/affine2.h"
+#include "platform/render/text/rich_text.h"
+#include "platform/render/text_engine.h"
+
+void Text::Reflect(FieldVisitor& visitor) {
+    Graphic::Reflect(visitor);
+    visitor.Field("text", text);
+    visitor.Field("fontSize", fontSize);
+    visitor.Enum("horizontal", horizontal, HORIZONTAL_NAMES);
+    visitor.Enum("vertical", vertical, VERTICAL_NAMES);
+    visitor.Field("wrap", wrap);
+    visitor.Field("autoSize", autoSize);
+    visitor.Field("minSize", minSize);
+    visitor.Field("maxSize", maxSize);
+}
+
+TextStyle Text::Style() const {
+    const UIRect area = Rect();
+    TextStyle style;
+    style.size = fontSize;
+    style.color = DrawColor();
+    style.horizontal = horizontal;
+    style.vertical = vertical;
+    style.box = area.size();
+    style.wrapWidth = wrap ? area.size().x : 0.0f;
+    if (autoSize) {
+        style.autoSize = AutoSize{minSize, maxSize};
+    }
+    return style;
+}
+
+void Text::Draw(DrawContext& context) const {
+    if (context.text == nullptr || text.empty()) {
+        return;
+    }
+    const UIRect area = Rect();
+    if (const auto clip = Clip(); clip && !clip->Overlaps(area)) {
+        return;
+    }
+    const TextStyle style = Style();
+    if (style.color.a <= 0.0f) {
+        return;
+    }
+    TextEngine& engine = *context.text;
+    const TextLayoutResult layout = engine.Layout(RichText::Parse(text), style, engine.PixelsPerUnit(true));
+    engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}),
+                         sortKey());
+}
+
+Vec2 Text::PreferredSize(TextEngine& engine) const {
+    TextStyle style = Style();
+    style.box = {};
+    style.autoSize.reset();
+    return engine.Measure(RichText::Parse(text), style, engine.PixelsPerUnit(true));
+}
