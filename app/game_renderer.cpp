@@ -5,6 +5,7 @@
 #include "platform/engine/game.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_writer.h"
+#include "platform/ui/canvas.h"
 #include "profile/pref_info.h"
 
 GameRenderer::GameRenderer(RenderDevice& device) : device_(device), text_(&device) {
@@ -22,6 +23,7 @@ void GameRenderer::Render(Game& game) {
         camera->orthographicSize = Camera::OrthographicSizeFor(static_cast<float>(viewport.width) /
                                                                static_cast<float>(viewport.height));
     }
+    Canvas::SetCurrentSize(Canvas::SizeFor(device_.OutputSize()));
     if (const int32_t language = PrefInfo::GetLanguage(); language != language_) {
         language_ = language;
         text_.SetLanguage(LanguageName(language).value_or("EN"));
