@@ -18,16 +18,30 @@ CurveBinding Bind(CurveProperty property, float from, float to, float seconds) {
     return {.path = "", .property = property, .curve = Curve({{0.0f, from}, {seconds, to}})};
 }
 
+// Each curve held at its opening's end, so the panel rests exactly there even when the opening's last frame
+// falls just short of its end.
+std::vector<CurveBinding> Resting(const std::vector<CurveBinding>& opening) {
+    std::vector<CurveBinding> resting;
+    for (const CurveBinding& binding : opening) {
+        resting.push_back({.path = binding.path,
+                           .property = binding.property,
+                           .curve = Curve({{0.0f, binding.curve.Evaluate(PanelAnimations::OPEN_TIME)}})});
+    }
+    return resting;
+}
+
 // Opening, then resting shown until the "Close" trigger plays the closing and its "Deactive" event.
 std::shared_ptr<const AnimatorController> OpenAndClose(std::vector<CurveBinding> opening,
                                                        std::vector<CurveBinding> closing) {
+    std::vector<CurveBinding> resting = Resting(opening);
     auto controller = std::make_shared<AnimatorController>();
     controller->states.push_back({.name = OPEN,
                                   .duration = PanelAnimations::OPEN_TIME,
                                   .loop = false,
                                   .next = SHOWN,
                                   .curves = std::move(opening)});
-    controller->states.push_back({.name = SHOWN, .duration = 1.0f, .loop = true, .next = "", .curves = {}});
+    controller->states.push_back(
+        {.name = SHOWN, .duration = 1.0f, .loop = true, .next = "", .curves = std::move(resting)});
     controller->states.push_back({.name = CLOSING,
                                   .duration = PanelAnimations::CLOSE_TIME,
                                   .loop = false,

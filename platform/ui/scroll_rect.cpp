@@ -100,14 +100,15 @@ Vec2 ScrollRect::BoundsOffset() const {
     return {horizontal ? offset.x : 0.0f, vertical ? offset.y : 0.0f};
 }
 
-bool ScrollRect::OnBeginDrag(const PointerEvent& event) {
+bool ScrollRect::OnBeginDrag(const PointerEvent&) {
     if (!content || View() == nullptr) {
         return false;
     }
     StopGlide();
     dragging_ = true;
     velocity = {};
-    dragStartContent_ = content->anchoredPosition - (event.position - event.pressPosition);
+    // The content follows the finger from where it went down, the distance before the drag began included.
+    dragStartContent_ = content->anchoredPosition;
     previousPosition_ = content->anchoredPosition;
     return true;
 }

@@ -9,7 +9,7 @@
 // A picture filling its rect. Simple stretches the named sprite over it (a plain quad without a sprite);
 // Sliced draws a rounded box of `cornerRadius` that keeps its corners at any size; Filled shows the left
 // `fillAmount` of the rect, for bars (rounded when it has a corner radius).
-class Image : public ComponentBase<Image, Graphic> {
+class UIImage : public ComponentBase<UIImage, Graphic> {
 public:
     enum class Type { Simple, Sliced, Filled };
     static constexpr std::array<std::string_view, 3> TYPE_NAMES{"Simple", "Sliced", "Filled"};

@@ -1,4 +1,4 @@
-#include "platform/ui/image.h"
+#include "platform/ui/ui_image.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ Vec2 UvAt(Vec2 point, const UIRect& full, Vec2 uvMin, Vec2 uvMax) {
 
 }  // namespace
 
-void Image::Reflect(FieldVisitor& visitor) {
+void UIImage::Reflect(FieldVisitor& visitor) {
     Graphic::Reflect(visitor);
     visitor.Field("sprite", sprite);
     visitor.Enum("type", type, TYPE_NAMES);
@@ -24,7 +24,7 @@ void Image::Reflect(FieldVisitor& visitor) {
     visitor.Field("fillAmount", fillAmount);
 }
 
-UIRect Image::DrawnRect() const {
+UIRect UIImage::DrawnRect() const {
     UIRect area = Rect();
     if (type == Type::Filled) {
         // NaN reads as empty.
@@ -34,7 +34,7 @@ UIRect Image::DrawnRect() const {
     return area;
 }
 
-void Image::Draw(DrawContext& context) const {
+void UIImage::Draw(DrawContext& context) const {
     const UIRect area = DrawnRect();
     const Color drawn = DrawColor();
     if (drawn.a <= 0.0f || area.size().x <= 0.0f || area.size().y <= 0.0f) {
@@ -47,7 +47,7 @@ void Image::Draw(DrawContext& context) const {
     }
 }
 
-void Image::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
+void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
     // Rounded boxes are not cut at a mask's edge, only left out once wholly outside it.
     if (const auto clip = Clip(); clip && !clip->Overlaps(area)) {
         return;
@@ -56,7 +56,7 @@ void Image::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) c
     AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn);
 }
 
-void Image::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) const {
+void UIImage::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) const {
     UIRect shown = area;
     if (const auto clip = Clip()) {
         shown = area.Intersection(*clip);
