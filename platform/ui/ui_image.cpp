@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/log/log.h"
 #include "platform/render/rounded_rect.h"
+#include "platform/scene/node.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ void UIImage::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) 
             return;
         }
     }
-    const SpriteFrame* frame = sprite.empty() ? nullptr : context.sprites.Find(sprite);
+    const SpriteFrame* frame = FindSprite(context.sprites);
     const Vec2 uvMin = frame != nullptr ? frame->uvMin : Vec2{};
     const Vec2 uvMax = frame != nullptr ? frame->uvMax : Vec2{1.0f, 1.0f};
     // A bar shows the left part of its picture rather than squeezing all of it.
@@ -73,4 +75,17 @@ void UIImage::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) 
     context.list.Begin(sortKey(), frame != nullptr ? frame->texture : 0);
     context.list.Quad(corners, drawn, UvAt(corners[0], full, uvMin, uvMax),
                       UvAt(corners[2], full, uvMin, uvMax));
+}
+
+const SpriteFrame* UIImage::FindSprite(const SpriteSource& sprites) const {
+    if (sprite.empty()) {
+        return nullptr;
+    }
+    const SpriteFrame* frame = sprites.Find(sprite);
+    if (frame == nullptr && !reportedMissing_) {
+        reportedMissing_ = true;
+        Log::Current().Error("Image '" + node().name + "' has no picture named '" + sprite +
+                             "'; it is drawn as a plain box");
+    }
+    return frame;
 }

@@ -28,4 +28,8 @@ public:
 private:
     void DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const;
     void DrawSprite(DrawContext& context, const UIRect& area, Color drawn) const;
+    const SpriteFrame* FindSprite(const SpriteSource& sprites) const;
+
+    // A missing picture is told once, not every frame.
+    mutable bool reportedMissing_ = false;
 };

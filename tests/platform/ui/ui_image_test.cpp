@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/anim/tint.h"
+#include "platform/log/log.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
 #include "tests/platform/render/drawn_frame.h"
@@ -94,4 +96,20 @@ TEST(UIImageTest, ASlicedImageIsARoundedBoxInItsRect) {
     }
     EXPECT_NEAR(minX, 80.0f, 1e-3f);
     EXPECT_NEAR(maxY, 370.0f, 1e-3f);
+}
+
+TEST(UIImageTest, AMissingPictureIsToldOnceAndDrawnAsAPlainBox) {
+    UIFixture ui;
+    UIImage& icon = ui.ImageBox("Icon", {180, 320}, {50, 50});
+    icon.sprite = "no_such_picture";
+    DrawnFrame frame;
+    EXPECT_EQ(frame.Of(icon).triangles(), 2u);
+    frame.Of(icon);
+    EXPECT_EQ(frame.list.batches().front().texture, 0u);
+    const auto& lines = ui.game.log().Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const Log::Line& line) {
+                                return line.text.find("no_such_picture") != std::string::npos;
+                            }),
+              1);
 }
