@@ -39,33 +39,24 @@ void RectTransform::Stretch() {
     sizeDelta = {};
 }
 
-UIRect RectTransform::LayoutRect() const {
+RectTransform::Resolved RectTransform::Resolve() const {
     const RectTransform* parent = ParentRect();
-    const UIRect area = parent != nullptr ? parent->LayoutRect() : Canvas::CurrentRect();
-    const Vec2 cornerMin = Lerp(area.min, area.max, anchorMin);
-    const Vec2 cornerMax = Lerp(area.min, area.max, anchorMax);
+    const Resolved above = parent != nullptr ? parent->Resolve() : Resolved{Canvas::CurrentRect(), {}};
+    const Vec2 cornerMin = Lerp(above.layout.min, above.layout.max, anchorMin);
+    const Vec2 cornerMax = Lerp(above.layout.min, above.layout.max, anchorMax);
     const Vec2 size = cornerMax - cornerMin + sizeDelta;
     const Vec2 pivotAt =
         Lerp(cornerMin, cornerMax, pivot) + anchoredPosition + node().transform().localPosition();
     const Vec2 min = pivotAt - Times(size, pivot);
-    return {min, min + size};
-}
-
-RectTransform::Mapping RectTransform::ToCanvas() const {
-    const RectTransform* parent = ParentRect();
-    const Mapping above = parent != nullptr ? parent->ToCanvas() : Mapping{};
-    const UIRect layout = LayoutRect();
-    const Vec2 scale = node().transform().localScale();
-    const Vec2 pivotAt = Lerp(layout.min, layout.max, pivot);
     // Scaling about the pivot, then whatever the parents do.
+    const Vec2 scale = node().transform().localScale();
     const Mapping own{scale, pivotAt - Times(pivotAt, scale)};
-    return {Times(own.scale, above.scale), above.Apply(own.offset)};
+    return {{min, min + size}, {Times(own.scale, above.toCanvas.scale), above.toCanvas.Apply(own.offset)}};
 }
 
 UIRect RectTransform::Rect() const {
-    const Mapping mapping = ToCanvas();
-    const UIRect layout = LayoutRect();
-    const Vec2 a = mapping.Apply(layout.min);
-    const Vec2 b = mapping.Apply(layout.max);
+    const Resolved resolved = Resolve();
+    const Vec2 a = resolved.toCanvas.Apply(resolved.layout.min);
+    const Vec2 b = resolved.toCanvas.Apply(resolved.layout.max);
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }

@@ -38,8 +38,11 @@ private:
         Vec2 Apply(Vec2 point) const { return {point.x * scale.x + offset.x, point.y * scale.y + offset.y}; }
     };
 
-    // The rect before any scale, in the layout space of the parent.
-    UIRect LayoutRect() const;
-    // From this node's layout space to the canvas: its own and its parents' scales.
-    Mapping ToCanvas() const;
+    // The rect before any scale, in the layout space of the parent, and the way from this node's layout
+    // space to the canvas (its own and its parents' scales); one walk up the parents gives both.
+    struct Resolved {
+        UIRect layout;
+        Mapping toCanvas;
+    };
+    Resolved Resolve() const;
 };
