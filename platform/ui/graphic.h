@@ -4,6 +4,7 @@
 
 #include "platform/core/color.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sorting_layer.h"
 #include "platform/ui/ui_rect.h"
 
 // An interface renderer: drawn in canvas units in its node's RectTransform rect (the whole canvas without
@@ -16,7 +17,10 @@ public:
     // Set by the control that owns the graphic (a button's pressed or disabled look), over `color`.
     Color stateTint;
 
-    Graphic() { screenSpace = true; }
+    Graphic() {
+        screenSpace = true;
+        sortingLayer = SortingLayer::Interface;
+    }
     void Reflect(FieldVisitor& visitor) override;
 
     UIRect Rect() const;

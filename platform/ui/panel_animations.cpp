@@ -5,6 +5,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/anim/tint.h"
+#include "platform/log/log.h"
 #include "platform/scene/node.h"
 #include "platform/ui/panel_closer.h"
 
@@ -77,11 +78,16 @@ std::shared_ptr<const AnimatorController> PanelAnimations::SlideIn(Side side, fl
 }
 
 std::shared_ptr<const AnimatorController> PanelAnimations::Pulse(float amount, float period) {
+    if (!(period > 0.0f)) {
+        Log::Current().Error("A pulse needs a period above 0 s, not " + std::to_string(period) +
+                             "; it takes 1 s");
+        period = 1.0f;
+    }
     auto controller = std::make_shared<AnimatorController>();
     const Curve swell({{0.0f, 1.0f}, {period * 0.5f, 1.0f + amount}, {period, 1.0f}});
     controller->states.push_back(
         {.name = "Pulse",
-         .duration = period > 0.0f ? period : 1.0f,
+         .duration = period,
          .loop = true,
          .next = "",
          .curves = {{.path = "", .property = CurveProperty::ScaleX, .curve = swell},

@@ -46,4 +46,7 @@ TEST(PanelAnimationsTest, APulseSwellsAndComesBackEachPeriod) {
     EXPECT_NEAR(badge.transform().localScale().x, 1.0f, 0.01f);
     ui.Run(0.5);
     EXPECT_NEAR(badge.transform().localScale().x, 1.1f, 0.01f) << "and again";
+
+    EXPECT_FLOAT_EQ(PanelAnimations::Pulse(0.1f, 0.0f)->states.front().duration, 1.0f);
+    EXPECT_TRUE(ui.game.log().Contains("A pulse needs a period"));
 }
