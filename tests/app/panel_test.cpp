@@ -39,9 +39,17 @@ struct Panels {
 // "Close" leads to a short closing state whose last event switches the panel off.
 std::shared_ptr<AnimatorController> ClosingAnimation() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->states = {{.name = "Open"}, {.name = "Closing", .duration = 0.25f}};
-    controller->transitions = {{.from = "", .to = "Closing", .trigger = "Close"}};
-    controller->events = {{.state = "Closing", .normalizedTime = 1.0f, .function = "Deactive"}};
+    AnimatorState open;
+    open.name = "Open";
+    AnimatorState closing;
+    closing.name = "Closing";
+    closing.duration = 0.25f;
+    controller->states = {open, closing};
+    AnimatorTransition close;
+    close.to = "Closing";
+    close.trigger = "Close";
+    controller->transitions = {close};
+    controller->events = {AnimationEvent{"Closing", 1.0f, "Deactive"}};
     return controller;
 }
 
