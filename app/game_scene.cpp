@@ -12,6 +12,8 @@
 #include "app/controller.h"
 #include "app/daily_challenge_manager.h"
 #include "app/data_loader.h"
+#include "app/dialog.h"
+#include "app/exit.h"
 #include "app/flash.h"
 #include "app/game_components.h"
 #include "app/game_controller.h"
@@ -27,6 +29,7 @@
 #include "app/present_box.h"
 #include "app/rate.h"
 #include "app/reward_panel.h"
+#include "app/settings.h"
 #include "app/special_level_panel.h"
 #include "app/time_reminder_panel.h"
 #include "app/tutorial_panel.h"
@@ -64,6 +67,25 @@ Collector& AddCollector(Scene& scene, Node& view) {
 template <class T>
 T& AddPanel(Scene& scene, Node& holder, const char* name) {
     return scene.CreateNode(name, &holder).AddComponent<T>();
+}
+
+// The message dialogs in DialogType order, each a title and a message with its own default texts.
+void AddDialogs(Scene& scene, MessagePanel& panel) {
+    Node& content = scene.CreateNode("Content", &panel.node());
+    panel.content = &content;
+    const std::pair<const char*, std::vector<std::string>> dialogs[] = {
+        {"Message", {"message_text", "Message_Description_Text"}},
+        {"Congrat", {"Daily_Finish_Level_Congrat", "Congrat_Description_Text"}},
+        {"No Connection", {"NoConnection_Title_Text", "NoConnection_Description_Text"}},
+        {"Coming Soon", {"ComingSoon_Title_Text", "ComingSoon_Description_Text"}},
+    };
+    for (const auto& [name, keys] : dialogs) {
+        Node& node = scene.CreateNode(name, &content);
+        auto& dialog = node.AddComponent<Dialog>();
+        dialog.keys = keys;
+        dialog.texts.resize(keys.size());
+        node.SetActive(false);
+    }
 }
 
 }  // namespace
@@ -119,6 +141,10 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
 
     Node& panels = scene.CreateNode("Panels");
     built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
+    AddDialogs(scene, *built.messages);
+    menu.exit = &AddPanel<Exit>(scene, menu.node(), "Exit");
+    menu.exit->node().SetActive(false);
+    menu.settings = &AddPanel<Settings>(scene, panels, "Settings");
     auto& notifier = AddPanel<AchievementNotifier>(scene, panels, "Achievement Notifier");
     auto& rate = AddPanel<Rate>(scene, panels, "Rate");
     built.flow->rate = &rate;
@@ -136,6 +162,7 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
                                 &AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase"),
                                 &AddPanel<RewardPanel>(scene, panels, "Reward"),
                                 &AddPanel<TutorialPanel>(scene, panels, "Tutorial"),
+                                menu.settings.Get(),
                                 &rate};
     return built;
 }

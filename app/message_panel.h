@@ -3,18 +3,31 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_type.h"
 #include "app/panel.h"
 #include "app/singleton_component.h"
+#include "platform/scene/ref.h"
 
-enum class DialogType { Message = 0, ConratMessage = 1, NoConnectionMessage = 2, ComingSoonMessage = 3 };
+class Dialog;
 
-// Titled message dialogs. An empty text list shows the dialog's own default texts.
+// Titled message dialogs, one per DialogType: the children of `content`, in that order. An empty text list
+// shows the dialog's own default texts.
 class MessagePanel : public ComponentBase<MessagePanel, SingletonComponent<MessagePanel, Panel>> {
 public:
-    virtual void ShowDialog(DialogType type, const std::vector<std::string>& texts) {
-        (void)type, (void)texts;
-        Active();
-    }
+    Ref<Node> content;
+    std::vector<Ref<Dialog>> dialogs;
+    bool isInit = false;
+
+    void Reflect(FieldVisitor& visitor) override;
+
+    // Null for a type the panel has no dialog for.
+    Dialog* GetDialog(DialogType type);
+    virtual void ShowDialog(DialogType type, const std::vector<std::string>& texts);
+
+    void Active() override;
+    void Deactive() override;
+    void Back() override { PlayClose(); }
+    void Close() override;
 
     // ShowDialog on the instance, if there is one.
     static void Show(DialogType type, const std::vector<std::string>& texts = {}) {

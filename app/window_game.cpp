@@ -66,7 +66,7 @@ int WindowGame::Run(const Options& options) {
     WallClock::time_point last = WallClock::now();
     for (;;) {
         const SdlEventPump::Requests requests = pump.Pump(mapping);
-        if (requests.quit) {
+        if (requests.quit || game.quitRequested()) {
             break;
         }
         if (requests.toggleFullscreen) {

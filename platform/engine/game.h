@@ -39,6 +39,10 @@ public:
     // Focus lost or regained (a phone's app switch): components hear of it; losing focus saves the profile.
     void SetFocus(bool focused);
 
+    // Asks the host loop to end the application after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     Log& log() { return log_; }
     Random& random() { return random_; }
     Clock& clock() { return clock_; }
@@ -62,6 +66,7 @@ private:
     Clock clock_;
     Pointer pointer_;
     BackKey backKey_;
+    bool quitRequested_ = false;
     // Made before the scene and gone after it, so components always find their world.
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<PreferenceStore> store_;

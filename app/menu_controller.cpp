@@ -1,0 +1,216 @@
+#include "app/menu_controller.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/back_button.h"
+#include "app/back_ground_manager.h"
+#include "app/controller.h"
+#include "app/exit.h"
+#include "app/i_spin_readiness.h"
+#include "app/language_manager.h"
+#include "app/upgrade_panel.h"
+#include "localisation/format_text.h"
+#include "platform/anim/animator.h"
+#include "platform/engine/game.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
+#include "profile/pref_info.h"
+
+namespace {
+
+constexpr float HIDE_TARGET_X = -550.0f;
+constexpr float HIDDEN_X = -500.0f;
+constexpr float HIDE_FACTOR = 0.3f;
+constexpr int LAST_BASIC_MODE = 5;
+constexpr int TWO_DIGIT_HOURS = 36000;
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (node) {
+        node->SetActive(shown);
+    }
+}
+
+std::string Statistic(int value, const char* key) {
+    return FormatText("{0} {1}", {std::to_string(value), LanguageManager::LookUp(key)});
+}
+
+float FrameSeconds() {
+    return Game::Current() != nullptr ? Game::Current()->clock().unscaledDeltaTime() : 0.0f;
+}
+
+}  // namespace
+
+void MenuController::Init() {
+    Instance = this;
+    if (PrefInfo::GetPreference("FirstRemindSpin", 0) == 0) {
+        PrefInfo::SetPreference("FirstRemindSpin", 1);
+        SetShown(playFinger, true);
+        fingerSpinTimer = FIRST_FINGER_SECONDS;
+    }
+    BackButton::Register(*this);
+    if (Camera* camera = Camera::Main()) {
+        camera->orthographicSize = OrthographicSize(screen);
+    }
+}
+
+float MenuController::OrthographicSize(PixelSize screen) {
+    return Camera::OrthographicSizeFor(
+        screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 0.0f);
+}
+
+void MenuController::SetUp(bool first) {
+    if (BackGroundManager::Instance != nullptr) {
+        BackGroundManager::Instance->Set(0);
+    }
+    SetUpModeList();
+    if (first) {
+        OpenLevelList();
+    } else {
+        ShowModeList();
+    }
+    UpdateAchievement();
+    SetSpinFlag(false);
+    ShowDailyButtons();
+    SetSpinReady(DateTime::Now());
+    SetGiftProgress();
+}
+
+void MenuController::ShowDailyButtons() {
+    const int open = PrefInfo::GetTotalUnlockedLevel(GameMode::MoveTheBox);
+    SetShown(dailySpinBtn, open > DAILY_SPIN_AFTER);
+    SetShown(dailyButtn, open > DAILY_CHALLENGE_AFTER);
+}
+
+void MenuController::UpdateAchievement() {
+    int finished = 0;
+    for (int mode = 0; mode <= LAST_BASIC_MODE; ++mode) {
+        finished += PrefInfo::GetTotalFinishedLevel(static_cast<GameMode>(mode));
+    }
+    totalCutText = Statistic(PrefInfo::GetTotalCut(), "Cuts_text");
+    totalMedalText = Statistic(PrefInfo::GetTotalStar(), "medals_text");
+    totalLevelText = Statistic(finished, "levels_text");
+}
+
+void MenuController::UpdateTotalNotification(int count) {
+    SetShown(archivementNotification, count != 0);
+    if (count != 0) {
+        totalReadyArchivementText = std::to_string(count);
+    }
+}
+
+void MenuController::SetSpinReady(const DateTime& now) {
+    const auto* readiness = dynamic_cast<const ISpinReadiness*>(dailySpin.Get());
+    const bool ready = readiness != nullptr && readiness->IsReady(now);
+    SetSpinFlag(ready);
+    SetShown(spinTimer, !ready);
+    if (ready) {
+        if (fingerSpinTimer <= 0.0f) {
+            SetShown(spinHand, true);
+        }
+        return;
+    }
+    spinTimeLeft = static_cast<float>(DAY_SECONDS - now.SecondsSince(now.Date()));
+    SetShown(playFinger, true);
+}
+
+void MenuController::SetSpinFlag(bool ready) {
+    if (spinBtnAni) {
+        spinBtnAni->SetBool("ready", ready);
+    }
+}
+
+void MenuController::Update() {
+    const float seconds = FrameSeconds();
+    TickSpinCountdown(seconds);
+    fingerSpinTimer -= seconds;
+}
+
+void MenuController::TickSpinCountdown(float seconds) {
+    if (spinTimeLeft <= 0.0f) {
+        return;
+    }
+    timer -= seconds;
+    if (timer > 0.0f) {
+        return;
+    }
+    timer = 1.0f;
+    spinTimeLeft -= 1.0f;
+    spinTimerText = SpinCountdownText(static_cast<int>(spinTimeLeft));
+}
+
+std::string MenuController::SpinCountdownText(int seconds) {
+    const int minutes = (seconds / 60) % 60;
+    return std::string(seconds < TWO_DIGIT_HOURS ? "0" : "") + std::to_string(seconds / 3600) +
+           (minutes < 10 ? "<size=7>h</size> 0" : "<size=7>h</size> ") + std::to_string(minutes) +
+           "<size=7>m</size>";
+}
+
+void MenuController::SetGiftProgress() {
+    giftFill = std::min(static_cast<float>(PrefInfo::GetGiftProgress()) / Controller::GIFT_LEVEL_MARK, 1.0f);
+    isGiftReady = giftFill >= 1.0f;
+}
+
+// A version text that is not a number counts as version 0, which never asks for an update.
+void MenuController::CheckForUpdate(const std::string& version) {
+    int code = 0;
+    const auto [end, error] = std::from_chars(version.data(), version.data() + version.size(), code);
+    if (error != std::errc{} || end != version.data() + version.size()) {
+        code = 0;
+    }
+    if (PrefInfo::GetRemindUpdate(code) || Controller::GetVersionCode() >= code || !upgradePanel) {
+        return;
+    }
+    upgradePanel->SetUp(version);
+    upgradePanel->Active();
+    PrefInfo::SetRemindUpdate(code);
+}
+
+void MenuController::OnBack() {
+    if (IsModeListShown()) {
+        BackButton::canPress = true;
+        if (exit) {
+            exit->Active();
+        }
+    } else {
+        CloseLevelList();
+    }
+}
+
+void MenuController::OpenLevelList() {
+    SetShown(modeList, false);
+    SetShown(levelList, true);
+}
+
+void MenuController::ShowModeList() {
+    SetShown(levelList, false);
+    SetShown(modeList, true);
+}
+
+bool MenuController::IsModeListShown() const {
+    return !levelList || !levelList->activeSelf();
+}
+
+void MenuController::Show() {
+    StopRoutine(hideRoutine_);
+    transform().SetLocalPosition({0.0f, 0.0f});
+    node().SetActive(true);
+}
+
+void MenuController::Hide() {
+    if (node().activeSelf()) {
+        StopRoutine(hideRoutine_);
+        hideRoutine_ = StartRoutine(SlideOut());
+    }
+}
+
+Routine MenuController::SlideOut() {
+    while (transform().localPosition().x > HIDDEN_X) {
+        const Vec2 at = transform().localPosition();
+        transform().SetLocalPosition({at.x + (HIDE_TARGET_X - at.x) * HIDE_FACTOR, at.y});
+        co_await Wait::frame();
+    }
+    transform().SetLocalPosition({HIDDEN_X, 0.0f});
+    node().SetActive(false);
+    transform().SetLocalPosition({0.0f, 0.0f});
+}
