@@ -44,6 +44,8 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/component_registry.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_input.h"
 
 namespace {
 
@@ -101,6 +103,11 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     Node& eye = scene.CreateNode("Main Camera", &rig);
     eye.AddComponent<Camera>();
     shake.cameraNode = &eye;
+
+    // Hit-tests the interface before anyone asks whether a press was the interface's.
+    Node& interface = scene.CreateNode("Interface");
+    interface.AddComponent<Canvas>();
+    interface.AddComponent<UIInput>();
 
     Node& services = scene.CreateNode("Services");
     services.AddComponent<DataLoader>();

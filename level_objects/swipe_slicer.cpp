@@ -12,6 +12,7 @@
 #include "platform/scene/scene.h"
 #include "platform/slicer/polygon_slicer.h"
 #include "platform/slicer/sliceable_body.h"
+#include "platform/ui/ui_input.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void SwipeSlicer::LateUpdate() {
     if (flow == nullptr || pointer == nullptr) {
         return;
     }
-    if (!flow->CanSlice()) {
+    // A press the interface took (a button, a list) is never a cut.
+    if (!flow->CanSlice() || UIInput::TookThePress()) {
         DropSwipe();
         return;
     }

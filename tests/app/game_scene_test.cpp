@@ -4,9 +4,13 @@
 #include "app/game_controller.h"
 #include "app/game_scene.h"
 #include "app/level_generator.h"
+#include "app/level_map.h"
 #include "hints/hint.h"
 #include "level_objects/swipe_slicer.h"
 #include "platform/engine/game.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -57,6 +61,47 @@ TEST(GameScene, TheFirstLevelTeachesByItsTutorialPageHintAndFirstCut) {
     const auto [a, b] = map->hint->Solution().front();
     ASSERT_TRUE(scene.swipe->Slice(a, b));
     EXPECT_TRUE(game.log().Contains("FIRST"));
+    EXPECT_EQ(map->currentTotalSlice, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A swipe that starts on the interface (a button covering the level) is never a cut; without the cover the
+// same swipe cuts the first level's plank.
+TEST(GameScene, APressTheInterfaceTakesNeverReachesTheSwipe) {
+    Game game(Game::Settings{.profilePath = "", .seed = 1, .captureLog = true});
+    GameScene scene = GameScene::Build(game);
+    const auto frames = [&game](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            game.Step(FRAME);
+        }
+    };
+    frames(90);
+    Node& cover = game.scene().CreateNode("Cover", game.scene().Find("Interface"));
+    auto& rect = cover.AddComponent<RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    cover.AddComponent<UIImage>();
+    cover.AddComponent<Button>();
+    const auto swipe = [&] {
+        const Vec2 canvas{180.0f, 320.0f};
+        game.pointer().Press({-0.55f, 1.6f}, canvas);
+        frames(2);
+        game.pointer().MoveTo({-0.55f, 0.4f}, canvas);
+        frames(2);
+        game.pointer().Release();
+        frames(2);
+    };
+    const LevelMap* map = scene.generator->selectedLevelMap.Get();
+    ASSERT_NE(map, nullptr);
+
+    swipe();
+    EXPECT_EQ(map->currentTotalSlice, 0) << "the button took the press";
+    cover.SetActive(false);
+    swipe();
     EXPECT_EQ(map->currentTotalSlice, 1);
 }
 

@@ -54,6 +54,11 @@ TEST(ShippedLanguageTables, EnglishHoldsEveryKeyTheGameLooksUp) {
     const Texts english = ReadShipped("EN");
     std::vector<std::string> keys = {"TitaniumGift_Text",
                                      "Result_TapToContinue_Text",
+                                     "Message_Description_Text",
+                                     "NoConnection_Title_Text",
+                                     "NoConnection_Description_Text",
+                                     "ComingSoon_Title_Text",
+                                     "ComingSoon_Description_Text",
                                      "Tutorial_SwipeToCut_Text",
                                      "available_Text",
                                      "Dailychallenge2_Text",
