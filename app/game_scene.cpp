@@ -24,6 +24,7 @@
 #include "app/level_generator.h"
 #include "app/master_control.h"
 #include "app/menu_controller.h"
+#include "app/menu_stand_in.h"
 #include "app/message_panel.h"
 #include "app/mode_unlocked_panel.h"
 #include "app/present_box.h"
@@ -125,7 +126,9 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     GoalIcon::count = static_cast<int>(Sprites::GOAL_ICONS.size());
     services.AddComponent<Flash>();
 
-    auto& menu = scene.CreateNode("Menu").AddComponent<MenuController>();
+    Node& menuNode = scene.CreateNode("Menu");
+    auto& menu = menuNode.AddComponent<MenuController>();
+    menuNode.AddComponent<MenuStandIn>();
     Node& hud = scene.CreateNode("HUD");
     built.ui = &hud.AddComponent<GameUI>();
     hud.AddComponent<GameUIView>();

@@ -36,6 +36,15 @@ TEST(GameScene, ANewPlayerLandsInTheFirstLevelAndAReturningOneInTheMenu) {
         returning.Step(FRAME);
     }
     EXPECT_FALSE(menuScene.flow->node().activeSelf()) << "three or more open levels: the menu";
+
+    returning.pointer().Press({0.0f, 0.0f});
+    returning.Step(FRAME);
+    returning.pointer().Release();
+    for (int frame = 0; frame < 30; ++frame) {
+        returning.Step(FRAME);
+    }
+    EXPECT_TRUE(menuScene.flow->node().activeSelf()) << "a tap on the menu plays";
+    EXPECT_EQ(menuScene.flow->selectedLevelData->level, 5) << "the highest open level of the default mode";
 }
 
 }  // namespace
