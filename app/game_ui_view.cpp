@@ -20,16 +20,6 @@ constexpr Color INK = Color::FromBytes(43, 45, 66);
 constexpr Vec2 PANEL_SIZE{280.0f, 236.0f};
 constexpr float STAR_SIZE = 62.0f;
 
-TextStyle Centred(float size, Color color) {
-    TextStyle style;
-    style.size = size;
-    style.color = color;
-    style.bold = true;
-    style.horizontal = HorizontalAlignment::Center;
-    style.vertical = VerticalAlignment::Middle;
-    return style;
-}
-
 // The first of the result's words ("PERFECT-AMAZING-..." offers several).
 std::string CongratulationFor(int stars) {
     const std::string words = LanguageManager::LookUp("Result_Congrat" + std::to_string(stars) + "_Text");
@@ -60,7 +50,7 @@ void GameUIView::DrawTitle(DrawContext& context) const {
                     LanguageManager::LookUp("Mode_Name_" + std::string(ToString(ui->shownMode))),
                     std::to_string(ui->shownLevel)});
     // Dark ink with a light rim reads on every mode's pale background.
-    TextStyle style = Centred(19.0f, INK);
+    TextStyle style = CentredBoldText(19.0f, INK);
     style.lineSpacing = 1.15f;
     AddText(context, sortKey(), title, style, {context.canvasSize.x * 0.5f, context.canvasSize.y - 46.0f},
             TextOutline{{1.0f, 1.0f, 1.0f, 0.7f}, 1.5f});
@@ -80,7 +70,7 @@ void GameUIView::DrawResult(DrawContext& context) const {
                    SHADOW);
     AddRoundedRect(context.list, centre - half, centre + half, 28.0f, {1.0f, 1.0f, 1.0f, 1.0f});
 
-    AddText(context, sortKey(), CongratulationFor(ui->resultStars), Centred(34.0f, INK),
+    AddText(context, sortKey(), CongratulationFor(ui->resultStars), CentredBoldText(34.0f, INK),
             centre + Vec2{0.0f, 74.0f});
     const float pulse = 1.0f + 0.04f * static_cast<float>(std::sin(context.time * 4.0));
     for (int star = 0; star < 3; ++star) {
@@ -92,5 +82,5 @@ void GameUIView::DrawResult(DrawContext& context) const {
     }
     const float blink = 0.65f + 0.35f * static_cast<float>(std::sin(context.time * 3.0) * 0.5 + 0.5);
     AddText(context, sortKey(), LanguageManager::LookUp("Result_TapToContinue_Text", "TAP TO CONTINUE"),
-            Centred(17.0f, {INK.r, INK.g, INK.b, blink}), centre + Vec2{0.0f, -80.0f});
+            CentredBoldText(17.0f, {INK.r, INK.g, INK.b, blink}), centre + Vec2{0.0f, -80.0f});
 }

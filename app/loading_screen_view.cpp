@@ -21,13 +21,7 @@ constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
 void Text(DrawContext& context, SortKey key, std::string_view text, Vec2 at, float size, Color color,
           HorizontalAlignment horizontal) {
-    TextStyle style;
-    style.size = size;
-    style.color = color;
-    style.bold = true;
-    style.horizontal = horizontal;
-    style.vertical = VerticalAlignment::Middle;
-    AddText(context, key, text, style, at, TextOutline{SHADOW, 1.5f});
+    AddText(context, key, text, CentredBoldText(size, color, horizontal), at, TextOutline{SHADOW, 1.5f});
 }
 
 void Polygon(DrawList& list, std::initializer_list<Vec2> points, Color color) {

@@ -27,16 +27,6 @@ int32_t LevelToPlay(GameMode mode) {
     return std::clamp(PrefInfo::GetTotalUnlockedLevel(mode), 1, Controller::GetTotalLevel(mode));
 }
 
-TextStyle Centred(float size, Color color) {
-    TextStyle style;
-    style.size = size;
-    style.color = color;
-    style.bold = true;
-    style.horizontal = HorizontalAlignment::Center;
-    style.vertical = VerticalAlignment::Middle;
-    return style;
-}
-
 }  // namespace
 
 MenuStandIn::MenuStandIn() {
@@ -56,10 +46,10 @@ void MenuStandIn::Draw(DrawContext& context) const {
     const Vec2 canvas = context.canvasSize;
     const GameMode mode = DefaultMode();
     const Color modeColor = ThemeTable::Current().ModeColor(mode);
-    AddText(context, sortKey(), "KERFEL", Centred(58.0f, WHITE), {canvas.x * 0.5f, canvas.y * 0.68f},
+    AddText(context, sortKey(), "KERFEL", CentredBoldText(58.0f, WHITE), {canvas.x * 0.5f, canvas.y * 0.68f},
             TextOutline{{0.0f, 0.0f, 0.0f, 0.3f}, 2.0f});
     AddText(context, sortKey(), LanguageManager::LookUp("Mode_Name_" + std::string(ToString(mode))),
-            Centred(22.0f, modeColor), {canvas.x * 0.5f, canvas.y * 0.52f});
+            CentredBoldText(22.0f, modeColor), {canvas.x * 0.5f, canvas.y * 0.52f});
 
     const float pulse = 1.0f + 0.03f * static_cast<float>(std::sin(context.time * 3.0));
     const Vec2 centre{canvas.x * 0.5f, canvas.y * 0.36f};
@@ -71,5 +61,5 @@ void MenuStandIn::Draw(DrawContext& context) const {
     AddText(context, sortKey(),
             FormatText(LanguageManager::LookUp("LevelMenu_PlayLV_Text", "PLAY LEVEL {0}"),
                        {std::to_string(LevelToPlay(mode))}),
-            Centred(20.0f * pulse, WHITE), centre);
+            CentredBoldText(20.0f * pulse, WHITE), centre);
 }

@@ -17,6 +17,16 @@ void AddSprite(DrawContext& context, SortKey key, std::string_view name, const A
     context.list.Triangle(a, c, d);
 }
 
+TextStyle CentredBoldText(float size, Color color, HorizontalAlignment horizontal) {
+    TextStyle style;
+    style.size = size;
+    style.color = color;
+    style.bold = true;
+    style.horizontal = horizontal;
+    style.vertical = VerticalAlignment::Middle;
+    return style;
+}
+
 Vec2 AddText(DrawContext& context, SortKey key, std::string_view text, const TextStyle& style, Vec2 at,
              const std::optional<TextOutline>& outline) {
     if (context.text == nullptr) {

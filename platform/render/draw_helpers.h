@@ -22,6 +22,10 @@ inline void AddSprite(DrawContext& context, SortKey key, std::string_view name, 
     AddSprite(context, key, name, Affine2{}, centre, size, color, color);
 }
 
+// Bold text of one line height `size`, centred both ways on its place: the style of titles and buttons.
+TextStyle CentredBoldText(float size, Color color,
+                          HorizontalAlignment horizontal = HorizontalAlignment::Center);
+
 // The text laid out by `style` around `at`; nothing without a text engine. Returns the laid out size.
 Vec2 AddText(DrawContext& context, SortKey key, std::string_view text, const TextStyle& style, Vec2 at,
              const std::optional<TextOutline>& outline = std::nullopt);
