@@ -17,8 +17,11 @@
 #include "localisation/language.h"
 #include "platform/engine/game.h"
 #include "platform/render/sdl_render_device.h"
+#include "platform/render/text_label.h"
 #include "platform/render/window.h"
 #include "platform/scene/stepwise_scene_load.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -229,6 +232,13 @@ void ScenarioRunner::Execute(const ScriptCommand& command) {
         case Kind::Language:
             ChangeLanguage(command.argument, command.line);
             break;
+        case Kind::Click:
+            Click(command);
+            break;
+        case Kind::ExpectVisible:
+        case Kind::ExpectText:
+            ExpectElement(command);
+            break;
     }
 }
 
@@ -245,6 +255,69 @@ void ScenarioRunner::Screenshot(const std::string& file, int line) {
     if (const std::optional<std::string> error = renderer_->Screenshot(file)) {
         throw ScriptError(where() + "cannot write the screenshot: " + *error);
     }
+}
+
+void ScenarioRunner::Click(const ScriptCommand& command) {
+    Button* button = nullptr;
+    for (size_t i = 0; button == nullptr && i < game_->scene().rootCount(); ++i) {
+        button = Button::Find(*game_->scene().GetRoot(i), command.argument);
+    }
+    const std::string where = "line " + std::to_string(command.line) + ": ";
+    if (button == nullptr) {
+        throw ScriptError(where + "no button \"" + command.argument + "\"");
+    }
+    if (!button->node().activeInHierarchy() || !button->IsInteractable()) {
+        throw ScriptError(where + "the button \"" + command.argument + "\" is not shown or not interactable");
+    }
+    button->Click();
+    Frames(1);
+}
+
+void ScenarioRunner::ExpectElement(const ScriptCommand& command) const {
+    const std::string where = "line " + std::to_string(command.line) + ": ";
+    const Node* element = FindElement(command.argument);
+    if (element == nullptr) {
+        throw ScriptError(where + "no element \"" + command.argument + "\"");
+    }
+    if (command.kind == ScriptCommand::Kind::ExpectVisible) {
+        if (!element->activeInHierarchy()) {
+            throw ScriptError(where + "expected \"" + command.argument +
+                              "\" to be visible, but it is hidden");
+        }
+        return;
+    }
+    const auto* text = element->GetComponent<Text>();
+    const auto* label = element->GetComponent<TextLabel>();
+    const std::string shown = text != nullptr ? text->text : label != nullptr ? label->text : std::string();
+    if (text == nullptr && label == nullptr) {
+        throw ScriptError(where + "\"" + command.argument + "\" shows no text");
+    }
+    if (shown != command.expected) {
+        throw ScriptError(where + "expected \"" + command.argument + "\" to show \"" + command.expected +
+                          "\", but it shows \"" + shown + "\"");
+    }
+}
+
+// A path ("Panels/Settings/Title") or the first node of that name, shown or not.
+const Node* ScenarioRunner::FindElement(const std::string& name) const {
+    if (name.find('/') != std::string::npos) {
+        return game_->scene().Find(name);
+    }
+    std::vector<const Node*> pending;
+    for (size_t i = game_->scene().rootCount(); i-- > 0;) {
+        pending.push_back(game_->scene().GetRoot(i));
+    }
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        if (node->name == name) {
+            return node;
+        }
+        for (size_t i = node->childCount(); i-- > 0;) {
+            pending.push_back(node->GetChild(i));
+        }
+    }
+    return nullptr;
 }
 
 void ScenarioRunner::ChangeLanguage(const std::string& code, int line) {

@@ -10,6 +10,7 @@
 
 class Game;
 class GameRenderer;
+class Node;
 class RenderDevice;
 
 // Runs the real game headless, as fast as it can at a fixed 1/60 s frame, driven by a scenario script.
@@ -51,6 +52,9 @@ private:
     std::string Query(const ScriptCommand& command) const;
     void Screenshot(const std::string& file, int line);
     void ChangeLanguage(const std::string& code, int line);
+    void Click(const ScriptCommand& command);
+    void ExpectElement(const ScriptCommand& command) const;
+    const Node* FindElement(const std::string& name) const;
 
     std::ostream& out_;
     std::ostream& err_;

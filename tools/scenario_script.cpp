@@ -61,6 +61,18 @@ private:
     std::vector<std::string> words_;
 };
 
+// The words from `index` on as one text, without the quotes around it.
+std::string QuotedRest(const LineReader& reader, size_t index) {
+    std::string text;
+    for (size_t i = index; i < reader.Size(); ++i) {
+        text += (i > index ? " " : "") + reader.Word(i);
+    }
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
+        reader.Fail("the text must be in double quotes");
+    }
+    return text.substr(1, text.size() - 2);
+}
+
 // A drag's optional length in time, the last word of its line.
 double DragSeconds(const LineReader& reader, size_t index) {
     constexpr double DEFAULT_DRAG = 0.2;
@@ -148,6 +160,21 @@ ScriptCommand ReadCommand(const LineReader& reader) {
         reader.ExpectCount(2, 2, "language CODE");
         command.kind = Kind::Language;
         command.argument = reader.Word(1);
+    } else if (verb == "click") {
+        reader.ExpectCount(2, 2, "click NAME");
+        command.kind = Kind::Click;
+        command.argument = reader.Word(1);
+    } else if (verb == "expect" && reader.Size() > 1 && reader.Word(1) == "visible") {
+        reader.ExpectCount(3, 3, "expect visible NAME");
+        command.kind = Kind::ExpectVisible;
+        command.argument = reader.Word(2);
+    } else if (verb == "expect" && reader.Size() > 1 && reader.Word(1) == "text") {
+        if (reader.Size() < 4) {
+            reader.Fail("expected \"expect text NAME \"TEXT\"\"");
+        }
+        command.kind = Kind::ExpectText;
+        command.argument = reader.Word(2);
+        command.expected = QuotedRest(reader, 3);
     } else if (verb == "expect" || verb == "print") {
         command.kind = verb == "expect" ? Kind::Expect : Kind::Print;
         ReadQuery(reader, command, verb == "expect");

@@ -20,6 +20,7 @@ public:
 //   press X Y | drag X Y [SECONDS] | release
 //   next | retry | rewind | skip | solve | expect QUERY VALUE | print QUERY
 //   screenshot FILE.png | language CODE
+//   click NAME | expect visible NAME | expect text NAME "TEXT"
 // where QUERY is level, mode, won, stars, cuts, coins or "store KEY".
 struct ScriptCommand {
     enum class Kind {
@@ -40,7 +41,10 @@ struct ScriptCommand {
         Expect,
         Print,
         Screenshot,
-        Language
+        Language,
+        Click,
+        ExpectVisible,
+        ExpectText
     };
 
     Kind kind = Kind::Wait;
@@ -50,7 +54,8 @@ struct ScriptCommand {
     Vec2 from;
     Vec2 to;
     std::string mode;
-    // For screenshot: the file; for language: the language's code (EN, CN, KO, DE, JP).
+    // For screenshot: the file; for language: the language's code (EN, CN, KO, DE, JP); for click and the
+    // interface expectations: the element's name or path.
     std::string argument;
     // For expect and print: the query ("level", …, "store") and, for store, the key.
     std::string query;

@@ -42,6 +42,23 @@ expect level 2
         << "the profile is saved when the script ends";
 }
 
+// The interface is reached by name: what is shown, what a label says, the buttons.
+TEST(ScenarioRunner, FindsInterfaceElementsByName) {
+    Scenario s;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"expect visible HUD\nexpect visible Crown\n",
+         "line 2: expected \"Crown\" to be visible, but it is hidden"},
+        {"expect text HUD \"LEVEL 1\"\n", "line 1: \"HUD\" shows no text"},
+        {"expect visible Nowhere\n", "line 1: no element \"Nowhere\""},
+        {"click Nothing\n", "line 1: no button \"Nothing\""},
+    };
+    for (const auto& [script, message] : cases) {
+        const KerfelRun run = s.Run(script);
+        EXPECT_EQ(run.exitCode, 1) << script;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
 TEST(ScenarioRunner, AFailedExpectationOrABadLineStopsWithItsLine) {
     Scenario s;
     const KerfelRun failed = s.Run("expect level 1\nexpect level 7\nexpect level 1\n");

@@ -57,6 +57,19 @@ TEST(ScenarioScript, ReadsAPressADragAndARelease) {
     EXPECT_EQ(commands[3].kind, Kind::Release);
 }
 
+TEST(ScenarioScript, ReadsTheInterfaceCommands) {
+    const std::vector<ScriptCommand> commands =
+        ParseScript("click Play\nexpect visible Panels/Settings\nexpect text Title \"PLAY LEVEL 4\"\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Click);
+    EXPECT_EQ(commands[0].argument, "Play");
+    EXPECT_EQ(commands[1].kind, ScriptCommand::Kind::ExpectVisible);
+    EXPECT_EQ(commands[1].argument, "Panels/Settings");
+    EXPECT_EQ(commands[2].kind, ScriptCommand::Kind::ExpectText);
+    EXPECT_EQ(commands[2].argument, "Title");
+    EXPECT_EQ(commands[2].expected, "PLAY LEVEL 4");
+}
+
 TEST(ScenarioScript, BadLinesAreNamed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump 3", "line 1: unknown command \"jump\""},
@@ -73,6 +86,9 @@ TEST(ScenarioScript, BadLinesAreNamed) {
         {"expect won", "line 1: expected \"expect QUERY VALUE\""},
         {"print store", "line 1: expected \"print QUERY\""},
         {"next now", "line 1: expected \"next\""},
+        {"click", "line 1: expected \"click NAME\""},
+        {"expect visible", "line 1: expected \"expect visible NAME\""},
+        {"expect text Title unquoted", "line 1: the text must be in double quotes"},
     };
     for (const auto& [text, message] : cases) {
         try {
