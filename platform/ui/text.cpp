@@ -10,10 +10,13 @@ void Text::Reflect(FieldVisitor& visitor) {
     visitor.Field("fontSize", fontSize);
     visitor.Enum("horizontal", horizontal, HORIZONTAL_NAMES);
     visitor.Enum("vertical", vertical, VERTICAL_NAMES);
+    visitor.Field("bold", bold);
     visitor.Field("wrap", wrap);
     visitor.Field("autoSize", autoSize);
     visitor.Field("minSize", minSize);
     visitor.Field("maxSize", maxSize);
+    visitor.Field("outlineColor", outlineColor);
+    visitor.Field("outlineWidth", outlineWidth);
 }
 
 TextStyle Text::Style() const {
@@ -21,6 +24,7 @@ TextStyle Text::Style() const {
     TextStyle style;
     style.size = fontSize;
     style.color = DrawColor();
+    style.bold = bold;
     style.horizontal = horizontal;
     style.vertical = vertical;
     style.box = area.size();
@@ -45,8 +49,14 @@ void Text::Draw(DrawContext& context) const {
     }
     TextEngine& engine = *context.text;
     const TextLayoutResult layout = engine.Layout(RichText::Parse(text), style, engine.PixelsPerUnit(true));
+    std::optional<TextOutline> outline;
+    if (outlineWidth > 0.0f) {
+        Color rim = outlineColor;
+        rim.a *= style.color.a;
+        outline = TextOutline{rim, outlineWidth};
+    }
     engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}),
-                         sortKey());
+                         sortKey(), outline);
 }
 
 Vec2 Text::PreferredSize(TextEngine& engine) const {

@@ -21,10 +21,14 @@ public:
     float fontSize = 24.0f;
     HorizontalAlignment horizontal = HorizontalAlignment::Center;
     VerticalAlignment vertical = VerticalAlignment::Middle;
+    bool bold = false;
     bool wrap = true;
     bool autoSize = false;
     float minSize = 10.0f;
     float maxSize = 40.0f;
+    // A rim around the glyphs, for text over pictures; none at width 0.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 0.0f;
 
     Text() { raycastTarget = false; }
     void Reflect(FieldVisitor& visitor) override;

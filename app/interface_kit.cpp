@@ -1,0 +1,141 @@
+#include "app/interface_kit.h"
+
+#include <algorithm>
+
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/panel_animations.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+
+namespace {
+
+constexpr float CLOSE_BUTTON_SIZE = 40.0f;
+constexpr float TITLE_HEIGHT = 44.0f;
+
+void PlaceRect(RectTransform& rect, const Place& place) {
+    rect.anchorMin = rect.anchorMax = place.anchor;
+    rect.anchoredPosition = place.position;
+    rect.sizeDelta = place.size;
+}
+
+}  // namespace
+
+Node& InterfaceKit::Box(Node& parent, const std::string& name, const Place& place) const {
+    Node& node = scene_.CreateNode(name, &parent);
+    PlaceRect(node.AddComponent<RectTransform>(), place);
+    return node;
+}
+
+Node& InterfaceKit::Cover(Node& parent, const std::string& name) const {
+    Node& node = scene_.CreateNode(name, &parent);
+    node.AddComponent<RectTransform>().Stretch();
+    return node;
+}
+
+UIImage& InterfaceKit::Image(Node& parent, const std::string& name, const Place& place, Color color,
+                             std::string_view sprite) const {
+    auto& image = Box(parent, name, place).AddComponent<UIImage>();
+    image.color = color;
+    image.sprite = std::string(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+UIImage& InterfaceKit::Rounded(Node& parent, const std::string& name, const Place& place, Color color,
+                               float radius, bool shadow) const {
+    if (shadow) {
+        Place below = place;
+        below.position.y -= Look::LIP;
+        auto& under = Image(parent, name + " Shadow", below, Look::SHADOW);
+        under.type = UIImage::Type::Sliced;
+        under.cornerRadius = radius;
+    }
+    auto& image = Image(parent, name, place, color);
+    image.type = UIImage::Type::Sliced;
+    image.cornerRadius = radius;
+    return image;
+}
+
+Text& InterfaceKit::Label(Node& parent, const std::string& name, const Place& place, const std::string& text,
+                          float fontSize, Color color, bool bold) const {
+    auto& label = Box(parent, name, place).AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.bold = bold;
+    label.autoSize = true;
+    label.minSize = fontSize * 0.55f;
+    label.maxSize = fontSize;
+    return label;
+}
+
+LabelledButton InterfaceKit::TextButton(Node& parent, const std::string& name, const Place& place, Color face,
+                                        const std::string& label, float fontSize) const {
+    Place lip = place;
+    lip.position.y -= Look::LIP;
+    auto& under = Image(parent, name + " Lip", lip, Look::Darker(face));
+    under.type = UIImage::Type::Sliced;
+    under.cornerRadius = Look::BUTTON_RADIUS;
+    auto& image = Rounded(parent, name, place, face, Look::BUTTON_RADIUS);
+    image.raycastTarget = true;
+    auto& button = image.node().AddComponent<Button>();
+    Text& text = Label(image.node(), "Label", {{0.0f, 1.0f}, {place.size.x - 16.0f, place.size.y - 8.0f}},
+                       label, fontSize, Look::WHITE);
+    text.outlineColor = Look::Darker(face, 0.35f);
+    text.outlineWidth = 1.2f;
+    return {button, text};
+}
+
+Button& InterfaceKit::IconButton(Node& parent, const std::string& name, const Place& place, Color face,
+                                 std::string_view sprite, Color iconColor) const {
+    const float radius = std::min(place.size.x, place.size.y) * 0.5f;
+    Place lip = place;
+    lip.position.y -= Look::LIP;
+    auto& under = Image(parent, name + " Lip", lip, Look::Darker(face));
+    under.type = UIImage::Type::Sliced;
+    under.cornerRadius = radius;
+    auto& image = Rounded(parent, name, place, face, radius);
+    image.raycastTarget = true;
+    auto& button = image.node().AddComponent<Button>();
+    Image(image.node(), "Icon", {{0.0f, 0.0f}, place.size * 0.62f}, iconColor, sprite);
+    return button;
+}
+
+UIImage& InterfaceKit::Bar(Node& parent, const std::string& name, const Place& place, Color track,
+                           Color fill) const {
+    const float radius = place.size.y * 0.5f;
+    auto& back = Rounded(parent, name, place, track, radius);
+    auto& bar = Image(back.node(), "Fill", {{0.0f, 0.0f}, place.size}, fill);
+    bar.type = UIImage::Type::Filled;
+    bar.cornerRadius = radius;
+    bar.fillAmount = 0.0f;
+    return bar;
+}
+
+Node& InterfaceKit::DialogCard(Node& panel, Vec2 size) const {
+    if (panel.GetComponent<RectTransform>() == nullptr) {
+        panel.AddComponent<RectTransform>().Stretch();
+    }
+    auto& dim = Image(panel, "Dim", {}, Look::DIM);
+    dim.node().GetComponent<RectTransform>()->Stretch();
+    dim.raycastTarget = true;
+    PanelAnimations::Attach(panel, PanelAnimations::PopIn());
+    return Rounded(panel, "Card", {{0.0f, 0.0f}, size}, Look::CARD, Look::CARD_RADIUS, true).node();
+}
+
+Text& InterfaceKit::CardTitle(Node& card, const std::string& text, Color color) const {
+    const Vec2 size = card.GetComponent<RectTransform>()->sizeDelta;
+    return Label(card, "Title", {{0.0f, -TITLE_HEIGHT * 0.5f - 14.0f}, {size.x - 96.0f, TITLE_HEIGHT}, {0.5f, 1.0f}},
+                 text, Look::TITLE_SIZE, color);
+}
+
+Button& InterfaceKit::CloseButton(Node& card) const {
+    const float offset = CLOSE_BUTTON_SIZE * 0.5f + 8.0f;
+    LabelledButton close = TextButton(card, "Close", {{-offset, -offset}, {CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE},
+                                                     {1.0f, 1.0f}},
+                                      Look::RED, "\xC3\x97", 26.0f);
+    return close.button;
+}
