@@ -23,7 +23,9 @@
 #include "app/hint_manager.h"
 #include "app/level_generator.h"
 #include "app/master_control.h"
+#include "app/interface_kit.h"
 #include "app/menu_controller.h"
+#include "app/menu_regions.h"
 #include "app/menu_stand_in.h"
 #include "app/message_panel.h"
 #include "app/mode_unlocked_panel.h"
@@ -126,9 +128,12 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     GoalIcon::count = static_cast<int>(Sprites::GOAL_ICONS.size());
     services.AddComponent<Flash>();
 
+    const InterfaceKit kit(scene);
     Node& menuNode = scene.CreateNode("Menu");
     auto& menu = menuNode.AddComponent<MenuController>();
     menuNode.AddComponent<MenuStandIn>();
+    const MenuRegions regions = MenuRegions::Build(kit, menuNode);
+    (void)regions;
     Node& hud = scene.CreateNode("HUD");
     built.ui = &hud.AddComponent<GameUI>();
     hud.AddComponent<GameUIView>();

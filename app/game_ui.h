@@ -42,6 +42,8 @@ public:
     virtual void SetUp(const LevelData& levelData);
     // A swipe was refused because the level's cut limit is reached.
     virtual void MaxWarning() {}
+    // A short pulse of the goal line, when a flying icon reaches it.
+    virtual void PopUpTarget() {}
     virtual void Show() { node().SetActive(true); }
     virtual void Hide() { node().SetActive(false); }
     static constexpr float RESULT_WAIT = 1.0f;

@@ -1,0 +1,3 @@
+#include "app/result_panel.h"
+
+void ResultPanel::SetUp(int, int, int, int) {}
