@@ -1,0 +1,5 @@
+#include "selection/mode_button.h"
+
+void ModeButton::ShowConfirmPurchasePanel() {}
+
+void ModeButton::OnPurchased() {}

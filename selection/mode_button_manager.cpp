@@ -1,0 +1,5 @@
+#include "selection/mode_button_manager.h"
+
+void ModeButtonManager::Show() {}
+
+void ModeButtonManager::Clean() {}
