@@ -1,6 +1,8 @@
 #include "app/back_ground_manager.h"
 
+#include "app/controller.h"
 #include "app/game_sprites.h"
+#include "app/interface_look.h"
 #include "app/theme_table.h"
 #include "platform/anim/tween.h"
 #include "platform/core/random.h"
@@ -159,17 +161,38 @@ void BackGroundManager::SetGameBG(GameMode mode) {
 }
 
 void BackGroundManager::AttachInGameBackground(Node& camera) {
-    Node& background = camera.scene().CreateNode("In-Game Background", &camera);
+    SpriteRenderer& picture = AddCover(camera, "In-Game Background");
+    // The pictures have no transparent pixels and cover the whole view.
+    picture.blend = BlendMode::Opaque;
+    if (!inGameSprites.empty()) {
+        picture.sprite = inGameSprites.front();
+    }
+    gameObj = &picture.node();
+    ingameBG = &picture;
+}
+
+void BackGroundManager::AttachMenuBackgrounds(Node& camera) {
+    Node& holder = camera.scene().CreateNode("Menu Backgrounds", &camera);
+    for (int mode = 0; mode < Controller::TOTAL_MODE; ++mode) {
+        const auto gameMode = static_cast<GameMode>(mode);
+        SpriteRenderer& picture = AddCover(holder, std::string(ToString(gameMode)));
+        picture.sprite = Sprites::MENU_BACKGROUND;
+        picture.color = MenuTint(ThemeTable::Current().ModeColor(gameMode));
+    }
+    content = &holder;
+}
+
+// The mode's colour, softened so that the cards in front of it in the full colour stand out.
+Color BackGroundManager::MenuTint(Color modeColor) {
+    return Look::Lighter(modeColor, MENU_TINT_LIGHTNESS);
+}
+
+SpriteRenderer& BackGroundManager::AddCover(Node& parent, const std::string& name) {
+    Node& background = parent.scene().CreateNode(name, &parent);
     auto& picture = background.AddComponent<SpriteRenderer>();
     picture.sortingLayer = SortingLayer::Background;
     picture.sortingOrder = SORTING_ORDER;
     picture.size = {COVER_WIDTH, COVER_HEIGHT};
-    // The pictures have no transparent pixels and cover the whole view.
-    picture.blend = BlendMode::Opaque;
     background.SetActive(false);
-    if (!inGameSprites.empty()) {
-        picture.sprite = inGameSprites.front();
-    }
-    gameObj = &background;
-    ingameBG = &picture;
+    return picture;
 }

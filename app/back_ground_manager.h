@@ -22,6 +22,8 @@ public:
     static constexpr float COVER_WIDTH = 6.6f;
     static constexpr float COVER_HEIGHT = 13.2f;
     static constexpr int32_t SORTING_ORDER = -100;
+    // How far the menu backgrounds lighten the mode's colour towards white.
+    static constexpr float MENU_TINT_LIGHTNESS = 0.3f;
 
     Ref<Node> content;
     Ref<Node> gameObj;
@@ -46,6 +48,9 @@ public:
 
     // Makes the in-game background: a hidden full-screen picture that moves with `camera`.
     void AttachInGameBackground(Node& camera);
+    // Makes the menu backgrounds, one hidden full-screen picture per mode in the mode's colours, as the
+    // children of `content` under `camera`.
+    void AttachMenuBackgrounds(Node& camera);
 
     static void GameBG(GameMode mode) {
         if (Instance != nullptr) {
@@ -53,7 +58,10 @@ public:
         }
     }
 
+    static Color MenuTint(Color modeColor);
+
 private:
+    static SpriteRenderer& AddCover(Node& parent, const std::string& name);
     bool Known(int index, const char* what) const;
     void StopFade(size_t index);
     void Fade(size_t index, float fromAlpha, float toAlpha);

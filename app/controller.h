@@ -28,6 +28,8 @@ class Controller : public ComponentBase<Controller> {
 public:
     static constexpr std::array<int, 7> totalLevelList = {160, 160, 160, 48, 32, 32, 30};
     static constexpr std::array<int, 8> modeUnlockLevel = {0, 160, 160, 127, 40, 40, 2, 10};
+    // Coins that open a locked mode at once; every mode opens by play for now.
+    static constexpr std::array<int, 8> modePrices = {};
     static constexpr int TOTAL_MODE = 8;
     static constexpr int TOTAL_BASIC_MODE = 6;
     static constexpr int TOTAL_EVENT_MODE = 0;

@@ -26,7 +26,6 @@
 #include "app/interface_kit.h"
 #include "app/menu_controller.h"
 #include "app/menu_regions.h"
-#include "app/menu_stand_in.h"
 #include "app/message_panel.h"
 #include "app/mode_unlocked_panel.h"
 #include "app/present_box.h"
@@ -49,6 +48,10 @@
 #include "platform/scene/component_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
+#include "selection/confirm_purchase_panel.h"
+#include "selection/mode_button_manager.h"
+#include "selection/mode_list_builder.h"
+#include "selection/mode_panels_builder.h"
 
 namespace {
 
@@ -124,16 +127,17 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     services.AddComponent<AnalyticsManager>();
     services.AddComponent<ArchivementPanel>();
     services.AddComponent<DailyChallengeManager>();
-    services.AddComponent<BackGroundManager>().AttachInGameBackground(eye);
+    auto& backgrounds = services.AddComponent<BackGroundManager>();
+    backgrounds.AttachMenuBackgrounds(eye);
+    backgrounds.AttachInGameBackground(eye);
     GoalIcon::count = static_cast<int>(Sprites::GOAL_ICONS.size());
     services.AddComponent<Flash>();
 
     const InterfaceKit kit(scene);
     Node& menuNode = scene.CreateNode("Menu");
     auto& menu = menuNode.AddComponent<MenuController>();
-    menuNode.AddComponent<MenuStandIn>();
     const MenuRegions regions = MenuRegions::Build(kit, menuNode);
-    (void)regions;
+    menu.modeButtonManager = &ModeListBuilder::Build(kit, regions.content);
     Node& hud = scene.CreateNode("HUD");
     built.ui = &hud.AddComponent<GameUI>();
     hud.AddComponent<GameUIView>();
@@ -172,8 +176,9 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.controller->notifier = &notifier;
     built.controller->crownTransform = &crown;
     built.controller->panels = {&AddPanel<TimeReminderPanel>(scene, panels, "Time Reminder"),
-                                &AddPanel<SpecialLevelPanel>(scene, panels, "Special Level"),
-                                &AddPanel<ModeUnlockedPanel>(scene, panels, "Mode Unlocked"),
+                                &ModePanelsBuilder::SpecialLevel(kit, panels),
+                                &ModePanelsBuilder::ModeUnlocked(kit, panels),
+                                &ModePanelsBuilder::ModeLock(kit, panels),
                                 &AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase"),
                                 &AddPanel<RewardPanel>(scene, panels, "Reward"),
                                 &AddPanel<TutorialPanel>(scene, panels, "Tutorial"),

@@ -49,9 +49,14 @@ constexpr std::array FIXED_NAMES = {
     Sprites::GHOST,
     Sprites::LOCK,
     Sprites::BUTTON_ROUND,
+    Sprites::MODE_SHAPES,
+    Sprites::MODE_STOPWATCH,
+    Sprites::ICON_PLAY,
+    Sprites::ICON_LEVELS,
     Sprites::BACKGROUND_BUBBLES,
     Sprites::BACKGROUND_HILLS,
     Sprites::BACKGROUND_STRIPES,
+    Sprites::MENU_BACKGROUND,
 };
 
 constexpr auto ALL_NAMES = [] {
@@ -74,7 +79,7 @@ std::span<const std::string_view> GameSpriteNames() {
 void PaintGameSprites(SpriteAtlas& atlas) {
     std::vector<SpriteArt> art;
     for (const auto& group :
-         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, BackgroundArt}) {
+         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, BackgroundArt, ModeIconArt}) {
         std::ranges::move(group(), std::back_inserter(art));
     }
     std::vector<Image> images(art.size());

@@ -49,6 +49,15 @@ inline constexpr std::string_view CREATURE_STICKMAN = "creature_stickman";
 inline constexpr std::string_view GHOST = "ghost";
 inline constexpr std::string_view LOCK = "lock";
 inline constexpr std::string_view BUTTON_ROUND = "button_round";
+inline constexpr std::string_view MODE_SHAPES = "mode_shapes";
+inline constexpr std::string_view MODE_STOPWATCH = "mode_stopwatch";
+// White, for tinting: the play and level-list buttons of the mode cards.
+inline constexpr std::string_view ICON_PLAY = "icon_play";
+inline constexpr std::string_view ICON_LEVELS = "icon_levels";
+// The picture of each basic mode, in GameMode order.
+inline constexpr std::array<std::string_view, 6> MODE_ICONS = {STAR_BOX,         STAR,
+                                                               MODE_SHAPES,      CREATURE_MONSTER,
+                                                               CREATURE_STICKMAN, MODE_STOPWATCH};
 
 // Soft in-game backgrounds, near white, tinted with the mode's background colour.
 inline constexpr std::string_view BACKGROUND_BUBBLES = "background_bubbles";
@@ -56,6 +65,9 @@ inline constexpr std::string_view BACKGROUND_HILLS = "background_hills";
 inline constexpr std::string_view BACKGROUND_STRIPES = "background_stripes";
 inline constexpr std::array<std::string_view, 3> IN_GAME_BACKGROUNDS = {BACKGROUND_BUBBLES, BACKGROUND_HILLS,
                                                                         BACKGROUND_STRIPES};
+
+// The menu's backdrop, light grey and white, tinted with the colour of the mode shown.
+inline constexpr std::string_view MENU_BACKGROUND = "menu_background";
 
 // The goal icons shown on star boxes and goal zones, in the order the level's icon index picks them.
 inline constexpr std::array<std::string_view, 12> GOAL_ICONS = {

@@ -6,6 +6,7 @@
 #include "app/back_button.h"
 #include "app/back_ground_manager.h"
 #include "app/controller.h"
+#include "app/data_loader.h"
 #include "app/exit.h"
 #include "app/i_spin_readiness.h"
 #include "app/language_manager.h"
@@ -16,6 +17,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "profile/pref_info.h"
+#include "selection/level_button_manager.h"
+#include "selection/mode_button.h"
+#include "selection/mode_button_manager.h"
 
 namespace {
 
@@ -177,17 +181,45 @@ void MenuController::OnBack() {
     }
 }
 
+void MenuController::SetUpModeList() {
+    if (modeButtonManager && DataLoader::Instance != nullptr) {
+        modeButtonManager->SetUp(DataLoader::Instance->Load());
+    }
+}
+
 void MenuController::OpenLevelList() {
+    if (ModeButtonManager* modes = modeButtonManager.Get()) {
+        if (ModeButton* current = modes->currentSelectedModeButton.Get()) {
+            modes->OnSelected(*current, ModeButtonManager::LEVEL_LIST, true);
+        }
+        return;
+    }
     SetShown(modeList, false);
     SetShown(levelList, true);
 }
 
 void MenuController::ShowModeList() {
+    if (modeButtonManager) {
+        modeButtonManager->Show();
+        return;
+    }
     SetShown(levelList, false);
     SetShown(modeList, true);
 }
 
+void MenuController::CloseLevelList() {
+    const ModeButtonManager* modes = modeButtonManager.Get();
+    if (LevelButtonManager* levels = modes != nullptr ? modes->levelButtonManager.Get() : nullptr) {
+        levels->Close();
+        return;
+    }
+    ShowModeList();
+}
+
 bool MenuController::IsModeListShown() const {
+    if (modeButtonManager) {
+        return modeButtonManager->IsShown();
+    }
     return !levelList || !levelList->activeSelf();
 }
 

@@ -13,6 +13,7 @@
 
 class Animator;
 class Exit;
+class ModeButtonManager;
 class Settings;
 class UpgradePanel;
 
@@ -28,7 +29,8 @@ public:
     static constexpr int DAILY_SPIN_AFTER = 9;
     static constexpr int DAILY_CHALLENGE_AFTER = 54;
 
-    // The mode list and the level list until their managers take over: shown or hidden.
+    Ref<ModeButtonManager> modeButtonManager;
+    // Without a mode list manager, the mode list and the level list are only shown or hidden.
     Ref<Node> modeList;
     Ref<Node> levelList;
     Ref<Exit> exit;
@@ -82,11 +84,11 @@ public:
     static float OrthographicSize(PixelSize screen);
 
 protected:
-    // The mode list and level list hooks: their managers fill them in.
-    virtual void SetUpModeList() {}
+    // The mode list and level list hooks.
+    virtual void SetUpModeList();
     virtual void OpenLevelList();
     virtual void ShowModeList();
-    virtual void CloseLevelList() { ShowModeList(); }
+    virtual void CloseLevelList();
     virtual bool IsModeListShown() const;
 
 private:

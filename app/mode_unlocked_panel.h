@@ -4,12 +4,22 @@
 #include "app/level_data.h"
 #include "app/panel.h"
 #include "app/singleton_component.h"
+#include "platform/scene/ref.h"
+
+class Text;
+class UIImage;
 
 // Announces a newly opened mode; accepting it plays that mode's level next.
 class ModeUnlockedPanel
     : public ComponentBase<ModeUnlockedPanel, SingletonComponent<ModeUnlockedPanel, Panel>> {
 public:
     LevelDataPtr nextLevel;
+    Ref<Text> titleText;
+    Ref<Text> descriptionText;
+    Ref<Text> acceptText;
+    // The new mode's picture on a disc of its colour.
+    Ref<UIImage> iconImage;
+    Ref<UIImage> iconPanel;
 
     // Opens the panel for `current` with level `level` of that mode as the offer.
     virtual void Show(GameMode current, int level);

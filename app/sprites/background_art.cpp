@@ -73,6 +73,22 @@ void PaintStripes(SpritePainter& p) {
     p.Fill(Shape::Circle({20, 24}, 40), Color{1, 1, 1, 0.6f}, 30.0f);
 }
 
+// Light falling from the top over scattered outlines of the game's shapes: a menu backdrop that takes the
+// mode's colour and stays quiet behind the cards.
+void PaintMenu(SpritePainter& p) {
+    const Shape canvas = Shape::Box({-1, -1}, {101, HEIGHT + 1});
+    p.Fill(canvas, Paint::Vertical(WHITE, Color::FromBytes(0xC4, 0xC8, 0xD2), 0, HEIGHT));
+    p.Glow({50, 20}, 90, Color{1, 1, 1, 0.55f});
+    const Color line{1, 1, 1, 0.22f};
+    p.Fill(Shape::Box({8, 30}, {26, 48}, 4).Rotated({17, 39}, 20).Outline(2.5f), line, 1.0f);
+    p.Fill(Shape::Circle({84, 58}, 10).Outline(2.5f), line, 1.0f);
+    p.Fill(Shape::RegularPolygon({20, 112}, 11, 3, -90).Outline(2.5f), line, 1.0f);
+    p.Fill(Shape::Star({80, 130}, 10, 0.5f, 5).Outline(2.5f), line, 1.0f);
+    p.Fill(Shape::Box({66, 170}, {84, 188}, 4).Rotated({75, 179}, -15).Outline(2.5f), line, 1.0f);
+    p.Fill(Shape::Circle({14, 176}, 8).Outline(2.5f), line, 1.0f);
+    p.Fill(Shape::Circle({52, 88}, 5).Outline(2.0f), line, 1.0f);
+}
+
 }  // namespace
 
 std::vector<SpriteArt> BackgroundArt() {
@@ -80,5 +96,6 @@ std::vector<SpriteArt> BackgroundArt() {
         {Sprites::BACKGROUND_BUBBLES, SIZE, PaintBubbles},
         {Sprites::BACKGROUND_HILLS, SIZE, PaintHills},
         {Sprites::BACKGROUND_STRIPES, SIZE, PaintStripes},
+        {Sprites::MENU_BACKGROUND, SIZE, PaintMenu},
     };
 }

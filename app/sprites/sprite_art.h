@@ -27,6 +27,8 @@ std::vector<SpriteArt> FigureArt();
 std::vector<SpriteArt> LevelArt();
 // The in-game backgrounds.
 std::vector<SpriteArt> BackgroundArt();
+// The mode icons the mode list shows where no level picture serves, and the icons of its buttons.
+std::vector<SpriteArt> ModeIconArt();
 
 // The house look of an icon: a soft shadow below, an ink outline around.
 void PaintIcon(SpritePainter& painter, const Shape& shape, const Paint& paint);

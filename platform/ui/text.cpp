@@ -40,7 +40,8 @@ void Text::Draw(DrawContext& context) const {
         return;
     }
     const UIRect area = Rect();
-    if (const auto clip = Clip(); clip && !clip->Overlaps(area)) {
+    const auto clip = Clip();
+    if (clip && !clip->Overlaps(area)) {
         return;
     }
     const TextStyle style = Style();
@@ -55,8 +56,12 @@ void Text::Draw(DrawContext& context) const {
         rim.a *= style.color.a;
         outline = TextOutline{rim, outlineWidth};
     }
+    const size_t firstBatch = context.list.batches().size();
     engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}),
                          sortKey(), outline);
+    if (clip) {
+        context.list.ClipFrom(firstBatch, clip->min, clip->max);
+    }
 }
 
 Vec2 Text::PreferredSize(TextEngine& engine) const {

@@ -1,0 +1,68 @@
+#include "selection/confirm_purchase_panel.h"
+
+#include <algorithm>
+
+#include "app/controller.h"
+#include "app/game_mode.h"
+#include "app/i_on_purchased.h"
+#include "app/language_manager.h"
+#include "app/theme_table.h"
+#include "audio_fx/sound_manager.h"
+#include "localisation/format_text.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+
+namespace {
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (Text* target = label.Get()) {
+        target->text = text;
+    }
+}
+
+std::string ColorTag(Color color) {
+    return Controller::HexConverter(color.r, color.g, color.b, color.a);
+}
+
+}  // namespace
+
+std::string ConfirmPurchasePanel::Description(int index) {
+    const int unlockIndex = std::clamp(index, 0, static_cast<int>(Controller::modeUnlockLevel.size()) - 1);
+    const auto preceding = static_cast<GameMode>(std::max(index - 1, 0));
+    return FormatText(LanguageManager::LookUp("PurchasePanel_Description_Text2"),
+                      {std::to_string(Controller::modeUnlockLevel[static_cast<size_t>(unlockIndex)]),
+                       ColorTag(ThemeTable::Current().ModeColor(preceding)),
+                       LanguageManager::LookUp("Mode_Name_" + std::string(ToString(preceding)))});
+}
+
+void ConfirmPurchasePanel::Show(Component& purchaseListener, const std::string& title, int modePrice, int index,
+                                int) {
+    listener = &purchaseListener;
+    price = modePrice;
+    SetText(titleText, title);
+    SetText(descriptionText, Description(index));
+    SetText(buyButtonText, FormatText("{0}", {LanguageManager::LookUp("Play_now_text")}));
+    if (UIImage* icon = iconImage.Get(); icon != nullptr && index >= 0 &&
+                                         static_cast<size_t>(index) < modeIconAvailable.size()) {
+        icon->sprite = modeIconAvailable[static_cast<size_t>(index)];
+    }
+    if (UIImage* disc = panelImage.Get()) {
+        disc->color = ThemeTable::Current().ModeColor(static_cast<GameMode>(index));
+    }
+    Active();
+}
+
+void ConfirmPurchasePanel::OnAccept() {
+    SoundManager::Play(SFX::success, ACCEPT_VOLUME);
+    if (auto* answer = dynamic_cast<IOnPurchased*>(listener.Get())) {
+        answer->OnPurchased();
+    }
+    Close();
+}
+
+void ConfirmPurchasePanel::OnCancel() {
+    if (auto* answer = dynamic_cast<IOnPurchased*>(listener.Get())) {
+        answer->OnCancelled();
+    }
+    Close();
+}

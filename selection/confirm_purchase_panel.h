@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/panel.h"
+#include "app/singleton_component.h"
+#include "platform/scene/ref.h"
+
+class Button;
+class Text;
+class UIImage;
+
+// The mode-lock dialog: which level of which mode opens the locked mode, with a button that goes and plays
+// the mode leading there.
+class ConfirmPurchasePanel
+    : public ComponentBase<ConfirmPurchasePanel, SingletonComponent<ConfirmPurchasePanel, Panel>> {
+public:
+    static constexpr float ACCEPT_VOLUME = 0.6f;
+
+    // Must implement IOnPurchased.
+    Ref<Component> listener;
+    int price = 0;
+    Ref<Text> titleText;
+    Ref<Text> descriptionText;
+    Ref<Text> buyButtonText;
+    Ref<UIImage> iconImage;
+    // The disc behind the icon, in the locked mode's colour.
+    Ref<UIImage> panelImage;
+    // The picture of each mode, by mode.
+    std::vector<std::string> modeIconAvailable;
+    Ref<Button> b;
+
+    // `index` is the locked mode; `panelIndex` the kind of panel (0, the only one drawn).
+    virtual void Show(Component& purchaseListener, const std::string& title, int modePrice, int index,
+                      int panelIndex);
+    void OnAccept();
+    void OnCancel();
+
+    // The description for locked mode `index`: the level of the preceding mode that opens it.
+    static std::string Description(int index);
+};
