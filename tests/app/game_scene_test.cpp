@@ -37,13 +37,13 @@ TEST(GameScene, ANewPlayerLandsInTheFirstLevelAndAReturningOneInTheMenu) {
     }
     EXPECT_FALSE(menuScene.flow->node().activeSelf()) << "three or more open levels: the menu";
 
-    returning.pointer().Press({0.0f, 0.0f});
-    returning.Step(FRAME);
-    returning.pointer().Release();
+    Button* play = Button::Find(*returning.scene().Find("Menu"), "MoveTheBox Play");
+    ASSERT_NE(play, nullptr);
+    play->Click();
     for (int frame = 0; frame < 30; ++frame) {
         returning.Step(FRAME);
     }
-    EXPECT_TRUE(menuScene.flow->node().activeSelf()) << "a tap on the menu plays";
+    EXPECT_TRUE(menuScene.flow->node().activeSelf()) << "the mode card's play button plays";
     EXPECT_EQ(menuScene.flow->selectedLevelData->level, 5) << "the highest open level of the default mode";
 }
 
