@@ -26,13 +26,18 @@ std::string ColorTag(Color color) {
 
 }  // namespace
 
+GameMode ConfirmPurchasePanel::OpenedFrom(GameMode locked) {
+    return locked == GameMode::KillThemAll ? GameMode::MoveTheBox
+                                           : static_cast<GameMode>(std::max(ToInt(locked) - 1, 0));
+}
+
 std::string ConfirmPurchasePanel::Description(int index) {
     const int unlockIndex = std::clamp(index, 0, static_cast<int>(Controller::modeUnlockLevel.size()) - 1);
-    const auto preceding = static_cast<GameMode>(std::max(index - 1, 0));
+    const GameMode opener = OpenedFrom(static_cast<GameMode>(index));
     return FormatText(LanguageManager::LookUp("PurchasePanel_Description_Text2"),
                       {std::to_string(Controller::modeUnlockLevel[static_cast<size_t>(unlockIndex)]),
-                       ColorTag(ThemeTable::Current().ModeColor(preceding)),
-                       LanguageManager::LookUp("Mode_Name_" + std::string(ToString(preceding)))});
+                       ColorTag(ThemeTable::Current().ModeColor(opener)),
+                       LanguageManager::LookUp("Mode_Name_" + std::string(ToString(opener)))});
 }
 
 void ConfirmPurchasePanel::Show(Component& purchaseListener, const std::string& title, int modePrice, int index,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_mode.h"
 #include "app/panel.h"
 #include "app/singleton_component.h"
 #include "platform/scene/ref.h"
@@ -37,6 +38,9 @@ public:
     void OnAccept();
     void OnCancel();
 
-    // The description for locked mode `index`: the level of the preceding mode that opens it.
+    // The description for locked mode `index`: which level of which mode opens it.
     static std::string Description(int index);
+    // The mode whose level opens `locked` early: the one before it, but MoveTheBox for KillThemAll (its
+    // level 127 opens KillThemAll; level 127 of DestroyTheShapes opens nothing).
+    static GameMode OpenedFrom(GameMode locked);
 };

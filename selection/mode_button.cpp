@@ -6,6 +6,7 @@
 #include "app/coin_manager.h"
 #include "app/controller.h"
 #include "app/dialog_type.h"
+#include "app/interface_look.h"
 #include "app/language_manager.h"
 #include "app/message_panel.h"
 #include "audio_fx/sound_manager.h"
@@ -44,6 +45,11 @@ void Bind(const Ref<Button>& button, void (ModeButton::*action)(), ModeButton& c
     if (Button* target = button.Get()) {
         target->onClick.AddListener([&card, action] { (card.*action)(); });
     }
+}
+
+Color Mix(Color from, Color to, float amount) {
+    return {from.r + (to.r - from.r) * amount, from.g + (to.g - from.g) * amount,
+            from.b + (to.b - from.b) * amount, from.a};
 }
 
 std::string ModeName(GameMode mode) {
@@ -97,6 +103,9 @@ void ModeButton::Refresh() {
     }
     SetShown(playState, !isLocked);
     SetShown(lockState, isLocked);
+    if (UIImage* card = face.Get()) {
+        card->color = isLocked ? Mix(faceColor, Look::LOCKED, LOCKED_GREY) : faceColor;
+    }
 }
 
 void ModeButton::UpdateProgress(float progress) {

@@ -4,6 +4,7 @@
 #include "app/game_mode.h"
 #include "app/i_on_purchased.h"
 #include "app/level_data.h"
+#include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
@@ -23,6 +24,8 @@ public:
     static constexpr float LEVEL_LIST_VOLUME = 0.26f;
     static constexpr float PLAY_VOLUME = 0.5f;
     static constexpr float UNLOCK_VOLUME = 0.65f;
+    // How far a locked card's colour goes towards grey.
+    static constexpr float LOCKED_GREY = 0.3f;
 
     GameMode mode = GameMode::MoveTheBox;
     Data data;
@@ -46,6 +49,9 @@ public:
     Ref<Node> lockState;
     // The price beside the lock, shown only when the mode has one.
     Ref<Node> priceTag;
+    // The card's face, in the mode's colour while open and greyed while locked.
+    Ref<UIImage> face;
+    Color faceColor;
     // Fades the whole card as it scrolls under the title.
     Ref<CanvasGroup> fade;
     Ref<Button> cardButton;

@@ -98,6 +98,8 @@ ModeButton& ModeCardBuilder::Build(const InterfaceKit& kit, Node& cards, GameMod
 
     UIImage& face = kit.Rounded(node, "Face", {{0.0f, 0.0f}, SIZE}, color, RADIUS, true);
     face.raycastTarget = true;
+    card.face = &face;
+    card.faceColor = color;
     auto& faceButton = face.node().AddComponent<Button>();
     faceButton.name = modeName;
     card.cardButton = &faceButton;

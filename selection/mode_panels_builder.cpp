@@ -40,6 +40,8 @@ struct ModeDialog {
 ModeDialog BuildModeDialog(const InterfaceKit& kit, Node& panel, const char* actionName) {
     Node& card = kit.DialogCard(panel, DIALOG);
     Text& title = kit.CardTitle(card, "");
+    // Mode names are long; a smaller title keeps clear of the close button.
+    title.maxSize = Look::HEADING_SIZE + 2.0f;
     Button& close = kit.CloseButton(card);
     UIImage& disc = kit.Rounded(card, "Icon Disc", {{0.0f, DISC_Y}, {DISC, DISC}}, Look::BLUE, DISC * 0.5f, true);
     UIImage& icon = kit.Image(disc.node(), "Icon", {{0.0f, 0.0f}, {DISC * 0.74f, DISC * 0.74f}}, Look::WHITE);

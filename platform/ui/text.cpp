@@ -3,6 +3,8 @@
 #include "platform/core/affine2.h"
 #include "platform/render/text/rich_text.h"
 #include "platform/render/text_engine.h"
+#include "platform/scene/node.h"
+#include "platform/scene/transform.h"
 
 void Text::Reflect(FieldVisitor& visitor) {
     Graphic::Reflect(visitor);
@@ -19,10 +21,24 @@ void Text::Reflect(FieldVisitor& visitor) {
     visitor.Field("outlineWidth", outlineWidth);
 }
 
+namespace {
+
+// How much the node and its parents scale it up on the canvas, so the glyphs grow and shrink with the rect.
+float CanvasScale(const Node& node) {
+    float scale = 1.0f;
+    for (const Node* at = &node; at != nullptr; at = at->parent()) {
+        scale *= at->transform().localScale().y;
+    }
+    return scale;
+}
+
+}  // namespace
+
 TextStyle Text::Style() const {
     const UIRect area = Rect();
+    const float scale = CanvasScale(node());
     TextStyle style;
-    style.size = fontSize;
+    style.size = fontSize * scale;
     style.color = DrawColor();
     style.bold = bold;
     style.horizontal = horizontal;
@@ -30,7 +46,7 @@ TextStyle Text::Style() const {
     style.box = area.size();
     style.wrapWidth = wrap ? area.size().x : 0.0f;
     if (autoSize) {
-        style.autoSize = AutoSize{minSize, maxSize};
+        style.autoSize = AutoSize{minSize * scale, maxSize * scale};
     }
     return style;
 }
@@ -54,7 +70,7 @@ void Text::Draw(DrawContext& context) const {
     if (outlineWidth > 0.0f) {
         Color rim = outlineColor;
         rim.a *= style.color.a;
-        outline = TextOutline{rim, outlineWidth};
+        outline = TextOutline{rim, outlineWidth * CanvasScale(node())};
     }
     const size_t firstBatch = context.list.batches().size();
     engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}),

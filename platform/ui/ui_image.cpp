@@ -49,16 +49,20 @@ void UIImage::Draw(DrawContext& context) const {
     }
 }
 
+// A rounded bar keeps the shape of the whole bar and shows its filled part of it, so a short fill reads as
+// the start of the bar rather than a squeezed sliver.
 void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
     const auto clip = Clip();
     if (clip && !clip->Overlaps(area)) {
         return;
     }
+    const UIRect shape = type == Type::Filled ? Rect() : area;
+    const UIRect shown = clip ? area.Intersection(*clip) : area;
     const size_t firstBatch = context.list.batches().size();
     context.list.Begin(sortKey(), 0);
-    AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn);
-    if (clip && area.Intersection(*clip) != area) {
-        context.list.ClipFrom(firstBatch, clip->min, clip->max);
+    AddRoundedRect(context.list, shape.min, shape.max, cornerRadius, drawn);
+    if (shown != shape) {
+        context.list.ClipFrom(firstBatch, shown.min, shown.max);
     }
 }
 

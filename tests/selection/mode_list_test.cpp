@@ -71,6 +71,12 @@ TEST_F(ModeList, AFreshPlayerHasOnlyTheFirstModeOpenAndTheLockNamesWhatOpensTheN
                                                ">MOVE THE BOX</color>\nor unlock this mode now");
     EXPECT_EQ(Shown(lock.buyButtonText), "PLAY NOW");
 
+    ConfirmPurchasePanel::Instance->Show(Card(GameMode::KillThemAll), "", 0, ToInt(GameMode::KillThemAll), 0);
+    EXPECT_EQ(Shown(lock.descriptionText), "Finish level 127 of <color=" + ColorTag(GameMode::MoveTheBox) +
+                                               ">MOVE THE BOX</color>\nor unlock this mode now")
+        << "the level that opens KillThemAll early is one of MoveTheBox";
+    ConfirmPurchasePanel::Instance->Show(Card(GameMode::CollectAllStar), "", 0, ToInt(GameMode::CollectAllStar), 0);
+
     Click("Go Play");
     Run(30);
     ASSERT_NE(Playing(), nullptr) << "the dialog goes and plays the mode that opens CollectAllStar";

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "platform/render/text_engine.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/rect_mask.h"
 #include "tests/platform/render/drawn_frame.h"
 #include "tests/platform/render/recording_device.h"
 #include "tests/platform/ui/ui_fixture.h"
@@ -85,4 +87,25 @@ TEST(TextTest, RichTextTagsColourTheirRun) {
     ASSERT_EQ(ui.list.vertices().size(), 8u);
     EXPECT_EQ(ui.list.vertices().front().color, (Color{1.0f, 1.0f, 1.0f, 0.5f}));
     EXPECT_EQ(ui.list.vertices().back().color.g, 0.0f);
+}
+
+TEST(TextTest, GrowsAndShrinksWithTheScaleAboveIt) {
+    TextFixture ui;
+    Node& panel = ui.Box("Panel", {180, 320}, {300, 300});
+    Text& label = ui.Label("Wide", {150, 150}, {200, 40});
+    label.node().SetParent(&panel, false);
+    const float full = ui.Drawn(label).size().x;
+    panel.transform().SetLocalScale({0.5f, 0.5f});
+    EXPECT_NEAR(ui.Drawn(label).size().x, full * 0.5f, 1.5f) << "the glyphs shrink with the rect";
+}
+
+TEST(TextTest, AMaskCutsTheGlyphsAtItsEdge) {
+    TextFixture ui;
+    Node& mask = ui.Box("Mask", {180, 320}, {40, 100});
+    mask.AddComponent<RectMask>();
+    Text& label = ui.Label("A long line", {180, 320}, {200, 40});
+    label.node().SetParent(&mask, false);
+    const UIRect drawn = ui.Drawn(label);
+    EXPECT_GE(drawn.min.x, 160.0f - 1e-3f);
+    EXPECT_LE(drawn.max.x, 200.0f + 1e-3f);
 }
