@@ -55,9 +55,8 @@ inline constexpr std::string_view MODE_STOPWATCH = "mode_stopwatch";
 inline constexpr std::string_view ICON_PLAY = "icon_play";
 inline constexpr std::string_view ICON_LEVELS = "icon_levels";
 // The picture of each basic mode, in GameMode order.
-inline constexpr std::array<std::string_view, 6> MODE_ICONS = {STAR_BOX,         STAR,
-                                                               MODE_SHAPES,      CREATURE_MONSTER,
-                                                               CREATURE_STICKMAN, MODE_STOPWATCH};
+inline constexpr std::array<std::string_view, 6> MODE_ICONS = {
+    STAR_BOX, STAR, MODE_SHAPES, CREATURE_MONSTER, CREATURE_STICKMAN, MODE_STOPWATCH};
 
 // Soft in-game backgrounds, near white, tinted with the mode's background colour.
 inline constexpr std::string_view BACKGROUND_BUBBLES = "background_bubbles";

@@ -25,7 +25,8 @@ void SpecialLevelPanel::Show(const LevelData& levelData, const std::string& bann
     if (Text* label = text.Get()) {
         label->text.clear();
     }
-    Log::Current().Info("level:" + std::to_string(levelData.level) + " " + std::string(ToString(levelData.mode)));
+    Log::Current().Info("level:" + std::to_string(levelData.level) + " " +
+                        std::string(ToString(levelData.mode)));
     if (UIImage* ribbon = panel.Get()) {
         ribbon->color = Controller::GetThemeColor(ToInt(levelData.mode) + 1);
     }

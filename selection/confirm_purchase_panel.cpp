@@ -40,15 +40,15 @@ std::string ConfirmPurchasePanel::Description(int index) {
                        LanguageManager::LookUp("Mode_Name_" + std::string(ToString(opener)))});
 }
 
-void ConfirmPurchasePanel::Show(Component& purchaseListener, const std::string& title, int modePrice, int index,
-                                int) {
+void ConfirmPurchasePanel::Show(Component& purchaseListener, const std::string& title, int modePrice,
+                                int index, int) {
     listener = &purchaseListener;
     price = modePrice;
     SetText(titleText, title);
     SetText(descriptionText, Description(index));
     SetText(buyButtonText, FormatText("{0}", {LanguageManager::LookUp("Play_now_text")}));
-    if (UIImage* icon = iconImage.Get(); icon != nullptr && index >= 0 &&
-                                         static_cast<size_t>(index) < modeIconAvailable.size()) {
+    if (UIImage* icon = iconImage.Get();
+        icon != nullptr && index >= 0 && static_cast<size_t>(index) < modeIconAvailable.size()) {
         icon->sprite = modeIconAvailable[static_cast<size_t>(index)];
     }
     if (UIImage* disc = panelImage.Get()) {

@@ -208,7 +208,8 @@ void ModeButtonManager::PlayCurrentLevel(ModeButton& button) {
     const int chapter = Chapters::OpenFlagChapterOf(button.currentLevel->level);
     if (!PrefInfo::GetChapterUnlock(chapter, button.mode)) {
         if (ConfirmPurchasePanel2::Instance != nullptr) {
-            ConfirmPurchasePanel2::Instance->Show(*this, LanguageManager::LookUp("Confirm_Unlock_Chapter_Text"),
+            ConfirmPurchasePanel2::Instance->Show(*this,
+                                                  LanguageManager::LookUp("Confirm_Unlock_Chapter_Text"),
                                                   Prices().GetPrice(chapter, button.mode));
             isBuying = true;
             tempButton = &button;

@@ -36,8 +36,8 @@ constexpr float BUTTON_Y = -10.0f;
 constexpr Color SOFT_WHITE{1.0f, 1.0f, 1.0f, 0.85f};
 constexpr Color DISC{1.0f, 1.0f, 1.0f, 0.26f};
 
-Text& LeftLabel(const InterfaceKit& kit, Node& parent, const std::string& name, const Place& place, float size,
-                Color color, Color rim) {
+Text& LeftLabel(const InterfaceKit& kit, Node& parent, const std::string& name, const Place& place,
+                float size, Color color, Color rim) {
     Text& label = kit.Label(parent, name, place, "", size, color);
     label.horizontal = HorizontalAlignment::Left;
     label.wrap = false;
@@ -48,8 +48,8 @@ Text& LeftLabel(const InterfaceKit& kit, Node& parent, const std::string& name, 
 
 void BuildProgress(const InterfaceKit& kit, Node& face, ModeButton& card, Color color) {
     const float barX = MIDDLE_LEFT + BAR_WIDTH * 0.5f;
-    UIImage& fill = kit.Bar(face, "Progress", {{barX, BAR_Y}, {BAR_WIDTH, BAR_HEIGHT}}, Look::Darker(color, 0.3f),
-                            Look::WHITE);
+    UIImage& fill = kit.Bar(face, "Progress", {{barX, BAR_Y}, {BAR_WIDTH, BAR_HEIGHT}},
+                            Look::Darker(color, 0.3f), Look::WHITE);
     UIImage& light = kit.Image(fill.node(), "Light", {{0.0f, 2.0f}, {BAR_WIDTH - 6.0f, 2.5f}},
                                Look::Lighter(color, 0.55f));
     light.type = UIImage::Type::Filled;
@@ -58,8 +58,9 @@ void BuildProgress(const InterfaceKit& kit, Node& face, ModeButton& card, Color 
     card.progressLight = &light;
     const float countLeft = MIDDLE_LEFT + BAR_WIDTH + 6.0f;
     const float countWidth = MIDDLE_LEFT + MIDDLE_WIDTH - countLeft;
-    card.progressText = &LeftLabel(kit, face, "Count", {{countLeft + countWidth * 0.5f, BAR_Y}, {countWidth, 16.0f}},
-                                   Look::SMALL_SIZE - 1.0f, Look::WHITE, Look::Darker(color, 0.35f));
+    card.progressText =
+        &LeftLabel(kit, face, "Count", {{countLeft + countWidth * 0.5f, BAR_Y}, {countWidth, 16.0f}},
+                   Look::SMALL_SIZE - 1.0f, Look::WHITE, Look::Darker(color, 0.35f));
 }
 
 void BuildPlayState(const InterfaceKit& kit, Node& face, ModeButton& card, Color color,
@@ -68,10 +69,12 @@ void BuildPlayState(const InterfaceKit& kit, Node& face, ModeButton& card, Color
     card.playState = &play;
     card.currentLevelText = &LeftLabel(kit, play, "Level", {{MIDDLE_X, LEVEL_Y}, {MIDDLE_WIDTH, 16.0f}},
                                        Look::SMALL_SIZE, SOFT_WHITE, Look::Darker(color, 0.35f));
-    Button& levels = kit.IconButton(play, modeName + " Levels", {{LEVELS_X, BUTTON_Y}, {ROUND_BUTTON, ROUND_BUTTON}},
-                                    Look::Darker(color, 0.2f), Sprites::ICON_LEVELS);
-    Button& start = kit.IconButton(play, modeName + " Play", {{PLAY_X, BUTTON_Y}, {ROUND_BUTTON, ROUND_BUTTON}},
-                                   Look::WHITE, Sprites::ICON_PLAY, color);
+    Button& levels =
+        kit.IconButton(play, modeName + " Levels", {{LEVELS_X, BUTTON_Y}, {ROUND_BUTTON, ROUND_BUTTON}},
+                       Look::Darker(color, 0.2f), Sprites::ICON_LEVELS);
+    Button& start =
+        kit.IconButton(play, modeName + " Play", {{PLAY_X, BUTTON_Y}, {ROUND_BUTTON, ROUND_BUTTON}},
+                       Look::WHITE, Sprites::ICON_PLAY, color);
     card.levelsButton = &levels;
     card.playButton = &start;
 }
@@ -83,7 +86,8 @@ void BuildLockState(const InterfaceKit& kit, Node& face, ModeButton& card, Color
     Node& tag = kit.Box(lock, "Price", {{LEVELS_X, BUTTON_Y}, {56.0f, 24.0f}});
     kit.Rounded(tag, "Back", {{0.0f, 0.0f}, {56.0f, 24.0f}}, Look::Darker(color, 0.3f), 12.0f);
     kit.Image(tag, "Coin", {{-16.0f, 0.0f}, {18.0f, 18.0f}}, Look::WHITE, Sprites::COIN);
-    card.priceText = &kit.Label(tag, "Amount", {{8.0f, 0.0f}, {30.0f, 18.0f}}, "", Look::SMALL_SIZE, Look::WHITE);
+    card.priceText =
+        &kit.Label(tag, "Amount", {{8.0f, 0.0f}, {30.0f, 18.0f}}, "", Look::SMALL_SIZE, Look::WHITE);
     card.priceTag = &tag;
 }
 
@@ -109,10 +113,12 @@ ModeButton& ModeCardBuilder::Build(const InterfaceKit& kit, Node& cards, GameMod
     UIImage& disc = kit.Rounded(face.node(), "Icon Disc", {{ICON_X, 0.0f}, {ICON_DISC, ICON_DISC}}, DISC,
                                 ICON_DISC * 0.5f);
     if (const auto index = static_cast<size_t>(ToInt(mode)); index < Sprites::MODE_ICONS.size()) {
-        kit.Image(disc.node(), "Icon", {{0.0f, 0.0f}, {46.0f, 46.0f}}, Look::WHITE, Sprites::MODE_ICONS[index]);
+        kit.Image(disc.node(), "Icon", {{0.0f, 0.0f}, {46.0f, 46.0f}}, Look::WHITE,
+                  Sprites::MODE_ICONS[index]);
     }
-    card.modeNameText = &LeftLabel(kit, face.node(), "Name", {{MIDDLE_LEFT + NAME_WIDTH * 0.5f, NAME_Y}, {NAME_WIDTH, 22.0f}},
-                                   Look::BODY_SIZE, Look::WHITE, Look::Darker(color, 0.35f));
+    card.modeNameText =
+        &LeftLabel(kit, face.node(), "Name", {{MIDDLE_LEFT + NAME_WIDTH * 0.5f, NAME_Y}, {NAME_WIDTH, 22.0f}},
+                   Look::BODY_SIZE, Look::WHITE, Look::Darker(color, 0.35f));
     BuildProgress(kit, face.node(), card, color);
     BuildPlayState(kit, face.node(), card, color, modeName);
     BuildLockState(kit, face.node(), card, color);

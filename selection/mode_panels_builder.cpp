@@ -43,10 +43,11 @@ ModeDialog BuildModeDialog(const InterfaceKit& kit, Node& panel, const char* act
     // Mode names are long; a smaller title keeps clear of the close button.
     title.maxSize = Look::HEADING_SIZE + 2.0f;
     Button& close = kit.CloseButton(card);
-    UIImage& disc = kit.Rounded(card, "Icon Disc", {{0.0f, DISC_Y}, {DISC, DISC}}, Look::BLUE, DISC * 0.5f, true);
+    UIImage& disc =
+        kit.Rounded(card, "Icon Disc", {{0.0f, DISC_Y}, {DISC, DISC}}, Look::BLUE, DISC * 0.5f, true);
     UIImage& icon = kit.Image(disc.node(), "Icon", {{0.0f, 0.0f}, {DISC * 0.74f, DISC * 0.74f}}, Look::WHITE);
-    Text& description =
-        kit.Label(card, "Description", {{0.0f, DESCRIPTION_Y}, DESCRIPTION}, "", Look::BODY_SIZE, Look::INK, false);
+    Text& description = kit.Label(card, "Description", {{0.0f, DESCRIPTION_Y}, DESCRIPTION}, "",
+                                  Look::BODY_SIZE, Look::INK, false);
     LabelledButton action = kit.TextButton(card, actionName, {{0.0f, ACTION_Y}, ACTION}, Look::GREEN, "");
     return {card, title, disc, icon, description, action, close};
 }

@@ -29,7 +29,8 @@ void ThemeManager::Init() {
 }
 
 void ThemeManager::Add(UIComponent& component) {
-    if (std::ranges::none_of(components, [&](const Ref<UIComponent>& known) { return known.Get() == &component; })) {
+    if (std::ranges::none_of(components,
+                             [&](const Ref<UIComponent>& known) { return known.Get() == &component; })) {
         components.emplace_back(&component);
     }
 }

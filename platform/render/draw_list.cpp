@@ -52,29 +52,32 @@ void DrawList::ClipFrom(size_t firstBatch, Vec2 min, Vec2 max) {
     if (firstBatch >= batches_.size()) {
         return;
     }
-    const std::array<Edge, 4> edges = {
-        Edge{0, min.x, false}, Edge{0, max.x, true}, Edge{1, min.y, false}, Edge{1, max.y, true}};
+    const std::array<Edge, 4> edges = {Edge{0, min.x, false}, Edge{0, max.x, true}, Edge{1, min.y, false},
+                                       Edge{1, max.y, true}};
     const std::vector<Batch> cut(batches_.begin() + static_cast<std::ptrdiff_t>(firstBatch), batches_.end());
-    const std::vector<RenderVertex> vertices(vertices_.begin() + static_cast<std::ptrdiff_t>(cut.front().firstVertex),
-                                             vertices_.end());
+    const std::vector<RenderVertex> vertices(
+        vertices_.begin() + static_cast<std::ptrdiff_t>(cut.front().firstVertex), vertices_.end());
     const std::vector<int> indices(indices_.begin() + static_cast<std::ptrdiff_t>(cut.front().firstIndex),
                                    indices_.end());
     batches_.resize(firstBatch);
     vertices_.resize(cut.front().firstVertex);
     indices_.resize(cut.front().firstIndex);
     for (const Batch& batch : cut) {
-        batches_.push_back({batch.key, batch.sequence, batch.texture, batch.blend, vertices_.size(), indices_.size(), 0});
+        batches_.push_back(
+            {batch.key, batch.sequence, batch.texture, batch.blend, vertices_.size(), indices_.size(), 0});
         const size_t vertexBase = batch.firstVertex - cut.front().firstVertex;
         const size_t indexBase = batch.firstIndex - cut.front().firstIndex;
         for (size_t i = 0; i + 2 < batch.indexCount; i += 3) {
             std::vector<RenderVertex> triangle;
             for (size_t corner = 0; corner < 3; ++corner) {
-                triangle.push_back(vertices[vertexBase + static_cast<size_t>(indices[indexBase + i + corner])]);
+                triangle.push_back(
+                    vertices[vertexBase + static_cast<size_t>(indices[indexBase + i + corner])]);
             }
             const bool inside = std::ranges::all_of(triangle, [&](const RenderVertex& v) {
                 return std::ranges::all_of(edges, [&](const Edge& edge) { return edge.Distance(v) >= 0.0f; });
             });
-            const std::vector<RenderVertex> kept = inside ? std::move(triangle) : Clip(std::move(triangle), edges);
+            const std::vector<RenderVertex> kept =
+                inside ? std::move(triangle) : Clip(std::move(triangle), edges);
             if (kept.size() < 3) {
                 continue;
             }

@@ -73,8 +73,8 @@ void Text::Draw(DrawContext& context) const {
         outline = TextOutline{rim, outlineWidth * CanvasScale(node())};
     }
     const size_t firstBatch = context.list.batches().size();
-    engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}),
-                         sortKey(), outline);
+    engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}), sortKey(),
+                         outline);
     if (clip) {
         context.list.ClipFrom(firstBatch, clip->min, clip->max);
     }

@@ -21,9 +21,9 @@ TEST_F(ModePanels, TheNewModePanelOffersTheModesLevel) {
     Run(20);
     EXPECT_EQ(panel.titleText->text, "NEW MODE!");
     const Color color = ThemeTable::Current().ModeColor(GameMode::KillThemAll);
-    EXPECT_EQ(panel.descriptionText->text, "A new mode is open:\n<color=" +
-                                               Controller::HexConverter(color.r, color.g, color.b, color.a) +
-                                               ">KILL THEM ALL</color>");
+    EXPECT_EQ(panel.descriptionText->text,
+              "A new mode is open:\n<color=" + Controller::HexConverter(color.r, color.g, color.b, color.a) +
+                  ">KILL THEM ALL</color>");
     EXPECT_EQ(panel.iconPanel->color, color);
 
     Click("Play New Mode");

@@ -35,8 +35,9 @@ TEST(EventSelectionPanel, SettlesOnTheNearestEventAndLightsItsDot) {
         float restsAt;
         GameMode event;
     };
-    for (const Case c : {Case{-150.0f, -200.0f, GameMode::christmas}, Case{-320.0f, -200.0f, GameMode::christmas},
-                         Case{-90.0f, 0.0f, GameMode::halloween}, Case{130.0f, 0.0f, GameMode::halloween}}) {
+    for (const Case c :
+         {Case{-150.0f, -200.0f, GameMode::christmas}, Case{-320.0f, -200.0f, GameMode::christmas},
+          Case{-90.0f, 0.0f, GameMode::halloween}, Case{130.0f, 0.0f, GameMode::halloween}}) {
         Carousel carousel;
         SCOPED_TRACE(c.letGo);
         carousel.LetGoAt(c.letGo);

@@ -75,7 +75,8 @@ TEST_F(ModeList, AFreshPlayerHasOnlyTheFirstModeOpenAndTheLockNamesWhatOpensTheN
     EXPECT_EQ(Shown(lock.descriptionText), "Finish level 127 of <color=" + ColorTag(GameMode::MoveTheBox) +
                                                ">MOVE THE BOX</color>\nor unlock this mode now")
         << "the level that opens KillThemAll early is one of MoveTheBox";
-    ConfirmPurchasePanel::Instance->Show(Card(GameMode::CollectAllStar), "", 0, ToInt(GameMode::CollectAllStar), 0);
+    ConfirmPurchasePanel::Instance->Show(Card(GameMode::CollectAllStar), "", 0,
+                                         ToInt(GameMode::CollectAllStar), 0);
 
     Click("Go Play");
     Run(30);
@@ -149,7 +150,8 @@ TEST_F(ModeList, TimeLimitOnlyEverSaysItIsComingSoon) {
         Run(10);
         EXPECT_TRUE(comingSoon.node().activeSelf());
         EXPECT_EQ(comingSoon.texts,
-                  (std::vector<std::string>{"COMING SOON", "Time Limit Mode will be available soon.\nStay tuned."}));
+                  (std::vector<std::string>{"COMING SOON",
+                                            "Time Limit Mode will be available soon.\nStay tuned."}));
         EXPECT_EQ(Playing(), nullptr);
         EXPECT_TRUE(List().IsShown());
         EXPECT_FALSE(ConfirmPurchasePanel::Instance->IsShown());

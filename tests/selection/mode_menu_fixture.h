@@ -30,8 +30,10 @@ protected:
         scene = {};
         language.reset();
         game.reset();
-        game = std::make_unique<Game>(Game::Settings{
-            .profilePath = dir.File("profile" + std::to_string(++profiles) + ".db"), .seed = 1, .captureLog = true});
+        game = std::make_unique<Game>(
+            Game::Settings{.profilePath = dir.File("profile" + std::to_string(++profiles) + ".db"),
+                           .seed = 1,
+                           .captureLog = true});
         PrefInfo::SetTotalUnlockedLevel(3, GameMode::MoveTheBox);
         if (profile) {
             profile();
@@ -58,7 +60,8 @@ protected:
             button = Button::Find(*game->scene().GetRoot(i), name);
         }
         ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->node().activeInHierarchy() && button->IsInteractable()) << name << " is not shown";
+        ASSERT_TRUE(button->node().activeInHierarchy() && button->IsInteractable())
+            << name << " is not shown";
         button->Click();
         Run(1);
     }

@@ -8,7 +8,8 @@ float Area(const DrawList& list, const DrawList::Batch& batch) {
     float area = 0.0f;
     for (size_t i = 0; i < batch.indexCount; i += 3) {
         const auto at = [&](size_t k) {
-            return list.vertices()[batch.firstVertex + static_cast<size_t>(list.indices()[batch.firstIndex + i + k])]
+            return list
+                .vertices()[batch.firstVertex + static_cast<size_t>(list.indices()[batch.firstIndex + i + k])]
                 .position;
         };
         const Vec2 a = at(0), b = at(1), c = at(2);
