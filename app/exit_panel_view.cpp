@@ -21,6 +21,7 @@ void ExitPanelView::Build(const InterfaceKit& kit, Exit& exit) {
                  Look::TITLE_SIZE, Look::INK);
     Text& message = kit.Label(card, "Exit Text", {{0.0f, 14.0f}, {CARD_SIZE.x - 44.0f, 90.0f}}, std::string(),
                               Look::BODY_SIZE, Look::INK_SOFT, false);
+    message.wrap = true;
     message.node().AddComponent<TextFeed>().read = [exit = Ref<Exit>(&exit)] {
         return exit ? exit->text : std::string();
     };

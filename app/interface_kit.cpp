@@ -64,6 +64,7 @@ Text& InterfaceKit::Label(Node& parent, const std::string& name, const Place& pl
     label.fontSize = fontSize;
     label.color = color;
     label.bold = bold;
+    label.wrap = false;
     label.autoSize = true;
     label.minSize = fontSize * 0.55f;
     label.maxSize = fontSize;

@@ -45,7 +45,8 @@ public:
     // A rounded box; `shadow` lays a soft copy under it, `Look::LIP` lower (drawn and hidden with it).
     UIImage& Rounded(Node& parent, const std::string& name, const Place& place, Color color, float radius,
                      bool shadow = false) const;
-    // A text in its box, centred, bold by default, shrinking to fit when it is too long.
+    // A text on one line in its box, centred, bold by default, shrinking to fit when it is too long; set
+    // `wrap` on the result for a text that may take several lines.
     Text& Label(Node& parent, const std::string& name, const Place& place, const std::string& text,
                 float fontSize, Color color, bool bold = true) const;
     // A label showing the text of a language key, following every change of language.

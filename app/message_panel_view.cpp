@@ -50,6 +50,7 @@ void MessagePanelView::Build(const InterfaceKit& kit, MessagePanel& panel) {
         Mirror(title, dialog, 0);
         Text& message = kit.Label(node, "Message Text", {{0.0f, 14.0f}, {CARD_SIZE.x - 44.0f, 96.0f}},
                                   std::string(), Look::BODY_SIZE, Look::INK_SOFT, false);
+        message.wrap = true;
         Mirror(message, dialog, 1);
         node.SetActive(false);
     }

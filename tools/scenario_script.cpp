@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::set<std::string> QUERIES = {"level", "mode", "won", "stars", "cuts", "coins", "store"};
+const std::set<std::string> QUERIES = {"level", "mode", "won", "stars", "cuts", "coins", "screen", "store"};
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -90,8 +90,8 @@ void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue)
     if (reader.Size() != base + words) {
         reader.Fail(
             withValue
-                ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)"
-                : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)");
+                ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, screen, store KEY)"
+                : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, screen, store KEY)");
     }
     command.query = reader.Word(base);
     if (!QUERIES.contains(command.query)) {
