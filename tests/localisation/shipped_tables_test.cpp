@@ -162,14 +162,16 @@ TEST(ShippedLanguageTables, ResultCongratulationsSplitIntoWholeAlternatives) {
 
 }  // namespace
 
-// Every whole key the game's code looks up, found by reading the sources, is in the tables; keys built at
+// Every whole key the game's code looks up, found by reading the sources, is in the tables: the keys given to
+// LookUp, and every literal named like a text key ("…_Text"), which is how labels name theirs. Keys built at
 // run time ("Mode_Name_" + mode) are listed above.
 TEST(ShippedLanguageTables, EveryKeyTheSourcesLookUpIsShipped) {
     const Texts english = ReadShipped("EN");
     const std::filesystem::path sources = DataFolder().parent_path();
-    static const std::regex lookUp(R"re(LookUp\("([^"]+)"\s*[,)])re");
+    static const std::regex lookUp(R"re(LookUp\("([^"]+)"\s*[,)]|"([A-Za-z0-9_]+_[Tt]ext)")re");
     size_t found = 0;
-    for (const char* folder : {"app", "level_objects", "hints", "audio_fx", "localisation", "tools"}) {
+    for (const char* folder :
+         {"app", "level_objects", "hints", "audio_fx", "localisation", "tools", "selection", "economy"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder)) {
             if (entry.path().extension() != ".cpp") {
                 continue;
@@ -177,8 +179,9 @@ TEST(ShippedLanguageTables, EveryKeyTheSourcesLookUpIsShipped) {
             const std::string text = ReadText(entry.path());
             for (auto it = std::sregex_iterator(text.begin(), text.end(), lookUp);
                  it != std::sregex_iterator(); ++it, ++found) {
-                EXPECT_TRUE(english.contains(LanguageTable::LowerCase((*it)[1].str())))
-                    << entry.path().filename() << " looks up " << (*it)[1].str();
+                const std::string key = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+                EXPECT_TRUE(english.contains(LanguageTable::LowerCase(key)))
+                    << entry.path().filename() << " looks up " << key;
             }
         }
     }
