@@ -17,8 +17,7 @@ constexpr Vec2 CARD_SIZE{304.0f, 260.0f};
 
 void ExitPanelView::Build(const InterfaceKit& kit, Exit& exit) {
     Node& card = kit.DialogCard(exit.node(), CARD_SIZE);
-    kit.KeyLabel(card, "Title", {{0.0f, -36.0f}, {CARD_SIZE.x - 40.0f, 44.0f}, {0.5f, 1.0f}}, "Exit_Title_Text",
-                 Look::TITLE_SIZE, Look::INK);
+    kit.CardKeyTitle(card, "Exit_Title_Text");
     Text& message = kit.Label(card, "Exit Text", {{0.0f, 14.0f}, {CARD_SIZE.x - 44.0f, 90.0f}}, std::string(),
                               Look::BODY_SIZE, Look::INK_SOFT, false);
     message.wrap = true;

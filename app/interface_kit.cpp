@@ -133,10 +133,18 @@ Node& InterfaceKit::DialogCard(Node& panel, Vec2 size) const {
     return Rounded(panel, "Card", {{0.0f, 0.0f}, size}, Look::CARD, Look::CARD_RADIUS, true).node();
 }
 
-Text& InterfaceKit::CardTitle(Node& card, const std::string& text, Color color) const {
+Place InterfaceKit::TitlePlace(const Node& card) {
     const Vec2 size = card.GetComponent<RectTransform>()->sizeDelta;
-    return Label(card, "Title", {{0.0f, -TITLE_HEIGHT * 0.5f - 14.0f}, {size.x - 96.0f, TITLE_HEIGHT}, {0.5f, 1.0f}},
-                 text, Look::TITLE_SIZE, color);
+    return {{0.0f, -TITLE_HEIGHT * 0.5f - 14.0f}, {size.x - 2.0f * (CLOSE_BUTTON_SIZE + 18.0f), TITLE_HEIGHT},
+            {0.5f, 1.0f}};
+}
+
+Text& InterfaceKit::CardTitle(Node& card, const std::string& text, Color color) const {
+    return Label(card, "Title", TitlePlace(card), text, Look::TITLE_SIZE, color);
+}
+
+Text& InterfaceKit::CardKeyTitle(Node& card, const std::string& key, Color color) const {
+    return KeyLabel(card, "Title", TitlePlace(card), key, Look::TITLE_SIZE, color);
 }
 
 Button& InterfaceKit::CloseButton(Node& card) const {

@@ -70,9 +70,14 @@ public:
     Node& DialogCard(Node& panel, Vec2 size) const;
     // The dialog's title across the top of its card.
     Text& CardTitle(Node& card, const std::string& text, Color color = Look::INK) const;
+    // The same showing the text of a language key.
+    Text& CardKeyTitle(Node& card, const std::string& key, Color color = Look::INK) const;
     // A small round close button at the card's top right corner.
     Button& CloseButton(Node& card) const;
 
 private:
+    // Where a card's title goes: across its top, clear of the close button.
+    static Place TitlePlace(const Node& card);
+
     Scene& scene_;
 };

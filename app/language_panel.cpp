@@ -43,8 +43,7 @@ void LanguagePanel::Choose(size_t index) {
 
 void LanguagePanel::Build(const InterfaceKit& kit) {
     Node& card = kit.DialogCard(node(), CARD_SIZE);
-    kit.KeyLabel(card, "Title", {{0.0f, -36.0f}, {CARD_SIZE.x - 96.0f, 44.0f}, {0.5f, 1.0f}},
-                 "Settings_Language_Text", Look::TITLE_SIZE, Look::INK);
+    kit.CardKeyTitle(card, "Settings_Language_Text");
     kit.CloseButton(card).onClick.AddListener([panel = Ref<LanguagePanel>(this)] {
         if (panel) {
             panel->Close();

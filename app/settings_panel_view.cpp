@@ -53,8 +53,7 @@ SwitchParts AddSwitch(const InterfaceKit& kit, Node& card, const std::string& na
 
 void SettingsPanelView::Build(const InterfaceKit& kit, Settings& settings, LanguagePanel& languages) {
     Node& card = kit.DialogCard(settings.node(), CARD_SIZE);
-    kit.KeyLabel(card, "Title", {{0.0f, -36.0f}, {CARD_SIZE.x - 96.0f, 44.0f}, {0.5f, 1.0f}},
-                 "Settings_Title_Text", Look::TITLE_SIZE, Look::INK);
+    kit.CardKeyTitle(card, "Settings_Title_Text");
     Button& close = kit.CloseButton(card);
     close.onClick.AddListener([settings = Ref<Settings>(&settings)] {
         if (settings) {
