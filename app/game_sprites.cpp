@@ -44,11 +44,18 @@ constexpr std::array FIXED_NAMES = {
     Sprites::COIN,
     Sprites::HAND_POINTER,
     Sprites::HAND_POINTER_PRESSED,
+    Sprites::HAND_POINTER_DOWN,
     Sprites::CREATURE_MONSTER,
     Sprites::CREATURE_STICKMAN,
     Sprites::GHOST,
     Sprites::LOCK,
     Sprites::BUTTON_ROUND,
+    Sprites::ICON_HOME,
+    Sprites::ICON_RETRY,
+    Sprites::ICON_REWIND,
+    Sprites::ICON_HINT,
+    Sprites::ICON_SKIP,
+    Sprites::ICON_CUT,
     Sprites::BACKGROUND_BUBBLES,
     Sprites::BACKGROUND_HILLS,
     Sprites::BACKGROUND_STRIPES,
@@ -74,7 +81,7 @@ std::span<const std::string_view> GameSpriteNames() {
 void PaintGameSprites(SpriteAtlas& atlas) {
     std::vector<SpriteArt> art;
     for (const auto& group :
-         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, BackgroundArt}) {
+         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, BackgroundArt, ButtonIconArt}) {
         std::ranges::move(group(), std::back_inserter(art));
     }
     std::vector<Image> images(art.size());

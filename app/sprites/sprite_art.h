@@ -27,6 +27,8 @@ std::vector<SpriteArt> FigureArt();
 std::vector<SpriteArt> LevelArt();
 // The in-game backgrounds.
 std::vector<SpriteArt> BackgroundArt();
+// The glyphs on the heads-up buttons and counters.
+std::vector<SpriteArt> ButtonIconArt();
 
 // The house look of an icon: a soft shadow below, an ink outline around.
 void PaintIcon(SpritePainter& painter, const Shape& shape, const Paint& paint);
