@@ -186,7 +186,8 @@ void GameUI::UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int
     const LevelData shown = levelData != nullptr ? *levelData : LevelData(0, GameMode::MoveTheBox);
     if (currentLevelText) {
         const Color color = ThemeTable::Current().ModeColor(static_cast<GameMode>(k));
-        const char* format = shown.mode == GameMode::challenge ? "GameUI_ModeName_Daily" : "GameUI_ModeName_Level";
+        const char* format =
+            shown.mode == GameMode::challenge ? "GameUI_ModeName_Daily" : "GameUI_ModeName_Level";
         currentLevelText->text =
             FormatText(LanguageManager::LookUp(format),
                        {Controller::HexConverter(color.r, color.g, color.b, 1.0f),
@@ -205,11 +206,14 @@ void GameUI::ShowGoal(int kind, int currentTarget, int target, BlockType type) {
     for (size_t i = 0; i < modeTargetInfoText.size(); ++i) {
         SetShown(modeTargetInfoText[i], static_cast<int>(i) == kind);
     }
-    currentTargetText = static_cast<size_t>(kind) < modeTargetInfoText.size() ? modeTargetInfoText[static_cast<size_t>(kind)] : Ref<Node>();
+    currentTargetText = static_cast<size_t>(kind) < modeTargetInfoText.size()
+                            ? modeTargetInfoText[static_cast<size_t>(kind)]
+                            : Ref<Node>();
     if (goalLineText) {
         goalLineText->node().SetActive(true);
-        goalLineText->text = kind == DESTROY_KIND ? std::to_string(target - currentTarget) + "%"
-                                                  : std::to_string(currentTarget) + "/" + std::to_string(target);
+        goalLineText->text = kind == DESTROY_KIND
+                                 ? std::to_string(target - currentTarget) + "%"
+                                 : std::to_string(currentTarget) + "/" + std::to_string(target);
     }
     if (!currentTargetText) {
         return;
@@ -251,7 +255,8 @@ void GameUI::SetBadge(int count, Node* badge, Text* countText, UIImage* image) {
         countText->text = std::to_string(count);
     }
     if (image != nullptr) {
-        image->color = has && levelData != nullptr ? ThemeTable::Current().ModeColor(levelData->mode) : EMPTY_BADGE;
+        image->color =
+            has && levelData != nullptr ? ThemeTable::Current().ModeColor(levelData->mode) : EMPTY_BADGE;
     }
 }
 
@@ -383,7 +388,8 @@ void GameUI::Show() {
 Routine GameUI::SlideIn() {
     transform().SetLocalPosition({HIDDEN_X, 0.0f});
     while (transform().localPosition().x > 0.0f) {
-        transform().SetLocalPosition(Towards(transform().localPosition(), {SLIDE_IN_TARGET_X, 0.0f}, SLIDE_FACTOR));
+        transform().SetLocalPosition(
+            Towards(transform().localPosition(), {SLIDE_IN_TARGET_X, 0.0f}, SLIDE_FACTOR));
         co_await Wait::frame();
     }
     transform().SetLocalPosition({0.0f, 0.0f});
@@ -399,7 +405,8 @@ void GameUI::Hide() {
 
 Routine GameUI::SlideOut() {
     while (transform().localPosition().x < HIDDEN_X) {
-        transform().SetLocalPosition(Towards(transform().localPosition(), {SLIDE_OUT_TARGET_X, 0.0f}, SLIDE_FACTOR));
+        transform().SetLocalPosition(
+            Towards(transform().localPosition(), {SLIDE_OUT_TARGET_X, 0.0f}, SLIDE_FACTOR));
         co_await Wait::frame();
     }
     transform().SetLocalPosition({HIDDEN_X, 0.0f});

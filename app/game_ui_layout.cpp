@@ -11,9 +11,9 @@
 #include "app/help_dialogs.h"
 #include "app/hint_panel.h"
 #include "app/hint_panel_stuck.h"
-#include "app/skip_panel.h"
 #include "app/interface_kit.h"
 #include "app/pointer_bob.h"
+#include "app/skip_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
@@ -49,9 +49,10 @@ std::shared_ptr<const AnimatorController> RowRise() {
          .duration = ROW_RISE_TIME,
          .loop = false,
          .next = "Shown",
-         .curves = {{.path = "",
-                     .property = CurveProperty::PositionY,
-                     .curve = Curve({{0.0f, -ROW_RISE}, {ROW_RISE_TIME * 0.7f, 2.0f}, {ROW_RISE_TIME, 0.0f}})}}});
+         .curves = {
+             {.path = "",
+              .property = CurveProperty::PositionY,
+              .curve = Curve({{0.0f, -ROW_RISE}, {ROW_RISE_TIME * 0.7f, 2.0f}, {ROW_RISE_TIME, 0.0f}})}}});
     controller->states.push_back(
         {.name = "Shown",
          .duration = 1.0f,
@@ -63,22 +64,25 @@ std::shared_ptr<const AnimatorController> RowRise() {
 
 // A white chip of the top bar: a picture on the left, a count on the right.
 Node& Chip(const InterfaceKit& kit, Node& bar, const std::string& name, float x) {
-    return kit.Rounded(bar, name, {{x, 0.0f}, {CHIP_WIDTH, CHIP_HEIGHT}}, Look::CARD, CHIP_HEIGHT * 0.5f, true)
+    return kit
+        .Rounded(bar, name, {{x, 0.0f}, {CHIP_WIDTH, CHIP_HEIGHT}}, Look::CARD, CHIP_HEIGHT * 0.5f, true)
         .node();
 }
 
 Text& ChipCount(const InterfaceKit& kit, Node& chip, const std::string& name) {
-    Text& count = kit.Label(chip, name, {{13.0f, 0.0f}, {CHIP_WIDTH - CHIP_ICON - 20.0f, CHIP_HEIGHT - 8.0f}}, "",
-                            COUNTER_SIZE, Look::INK);
+    Text& count = kit.Label(chip, name, {{13.0f, 0.0f}, {CHIP_WIDTH - CHIP_ICON - 20.0f, CHIP_HEIGHT - 8.0f}},
+                            "", COUNTER_SIZE, Look::INK);
     count.wrap = false;
     return count;
 }
 
 // A hand over a slot's button, pointing down at it.
 Node& Pointer(const InterfaceKit& kit, Node& slot, const std::string& name) {
-    Node& holder = kit.Box(slot, name, {{-4.0f, GameUILayout::BUTTON_SIZE * 0.5f + POINTER_SIZE * 0.5f},
-                                        {POINTER_SIZE, POINTER_SIZE}});
-    kit.Image(holder, "Hand", {{0.0f, 0.0f}, {POINTER_SIZE, POINTER_SIZE}}, Look::WHITE, Sprites::HAND_POINTER_DOWN)
+    Node& holder = kit.Box(
+        slot, name,
+        {{-4.0f, GameUILayout::BUTTON_SIZE * 0.5f + POINTER_SIZE * 0.5f}, {POINTER_SIZE, POINTER_SIZE}});
+    kit.Image(holder, "Hand", {{0.0f, 0.0f}, {POINTER_SIZE, POINTER_SIZE}}, Look::WHITE,
+              Sprites::HAND_POINTER_DOWN)
         .node()
         .AddComponent<PointerBob>();
     holder.SetActive(false);
@@ -91,8 +95,9 @@ Button& RoundButton(const InterfaceKit& kit, Node& slot, const std::string& name
 }
 
 void BuildTopBar(const InterfaceKit& kit, Node& hud, GameUI& ui) {
-    Node& bar = kit.Box(hud, "Top Bar", {{0.0f, -GameUILayout::TOP_BAR_HEIGHT * 0.5f},
-                                          {360.0f, GameUILayout::TOP_BAR_HEIGHT}, {0.5f, 1.0f}});
+    Node& bar = kit.Box(
+        hud, "Top Bar",
+        {{0.0f, -GameUILayout::TOP_BAR_HEIGHT * 0.5f}, {360.0f, GameUILayout::TOP_BAR_HEIGHT}, {0.5f, 1.0f}});
     Text& title = kit.Label(bar, "Level Title", {{0.0f, 2.0f}, {180.0f, 56.0f}}, "", TITLE_SIZE, Look::INK);
     title.outlineColor = {1.0f, 1.0f, 1.0f, 0.8f};
     title.outlineWidth = 1.5f;
@@ -106,7 +111,8 @@ void BuildTopBar(const InterfaceKit& kit, Node& hud, GameUI& ui) {
     ui.totalSliceText = &ChipCount(kit, cuts, "Cut Counter");
 
     Node& goal = Chip(kit, bar, "Goal Chip", CHIP_X);
-    Node& kinds = kit.Box(goal, "Goals", {{-CHIP_WIDTH * 0.5f + 21.0f, 0.0f}, {CHIP_ICON + 4.0f, CHIP_ICON + 4.0f}});
+    Node& kinds =
+        kit.Box(goal, "Goals", {{-CHIP_WIDTH * 0.5f + 21.0f, 0.0f}, {CHIP_ICON + 4.0f, CHIP_ICON + 4.0f}});
     const Place whole{{0.0f, 0.0f}, {CHIP_ICON + 4.0f, CHIP_ICON + 4.0f}};
     Node& move = kit.Box(kinds, "Move Goal", whole);
     kit.Rounded(move, "Ring", whole, Look::CARD_TINT, (CHIP_ICON + 4.0f) * 0.5f);
@@ -121,29 +127,29 @@ void BuildTopBar(const InterfaceKit& kit, Node& hud, GameUI& ui) {
 }
 
 void BuildButtonRow(const InterfaceKit& kit, Node& hud, GameUI& ui) {
-    const Place rowPlace{GameUI::BUTTON_ROW_POSITION, {360.0f, GameUILayout::BUTTON_SIZE + 12.0f}, {0.5f, 0.0f}};
+    const Place rowPlace{
+        GameUI::BUTTON_ROW_POSITION, {360.0f, GameUILayout::BUTTON_SIZE + 12.0f}, {0.5f, 0.0f}};
     Node& row = kit.Box(hud, "Buttons", rowPlace);
     const float size = GameUILayout::BUTTON_SIZE;
     const Vec2 slotSize{size, size};
 
     Node& backSlot = kit.Box(row, "Back Slot", {{BACK_X, 0.0f}, slotSize});
-    RoundButton(kit, backSlot, "Back", Look::CARD, Sprites::ICON_HOME, Look::INK, size).onClick.AddListener([&ui] {
-        ui.Back();
-    });
+    RoundButton(kit, backSlot, "Back", Look::CARD, Sprites::ICON_HOME, Look::INK, size)
+        .onClick.AddListener([&ui] { ui.Back(); });
     ui.tutShop = &Pointer(kit, backSlot, "Shop Pointer");
 
     Node& retrySlot = kit.Box(row, "Retry Slot", {{RETRY_X, 0.0f}, slotSize});
-    RoundButton(kit, retrySlot, "Retry", Look::CARD, Sprites::ICON_RETRY, Look::INK, size).onClick.AddListener([&ui] {
-        ui.Retry();
-    });
+    RoundButton(kit, retrySlot, "Retry", Look::CARD, Sprites::ICON_RETRY, Look::INK, size)
+        .onClick.AddListener([&ui] { ui.Retry(); });
     ui.tutRetry = &Pointer(kit, retrySlot, "Retry Pointer");
 
     Node& rewindSlot = kit.Box(row, "Rewind Slot", {{REWIND_X, 0.0f}, slotSize});
-    RoundButton(kit, rewindSlot, "Rewind", Look::CARD, Sprites::ICON_REWIND, Look::INK, size).onClick.AddListener([] {
-        if (GameController::Instance != nullptr) {
-            GameController::Instance->Rewind();
-        }
-    });
+    RoundButton(kit, rewindSlot, "Rewind", Look::CARD, Sprites::ICON_REWIND, Look::INK, size)
+        .onClick.AddListener([] {
+            if (GameController::Instance != nullptr) {
+                GameController::Instance->Rewind();
+            }
+        });
     auto& rise = row.AddComponent<Animator>();
     rise.unscaledTime = true;
     rise.controller = RowRise();

@@ -51,15 +51,15 @@ T& OpenCard(const InterfaceKit& kit, Node& panels, const char* name, Vec2 size, 
 }
 
 Text& Description(const InterfaceKit& kit, Node& card, float y, std::string_view key) {
-    Text& text = kit.Label(card, "Description", {{0.0f, y}, {CARD_SIZE.x - 44.0f, 46.0f}}, "", Look::BODY_SIZE,
-                           Look::INK_SOFT, false);
+    Text& text = kit.Label(card, "Description", {{0.0f, y}, {CARD_SIZE.x - 44.0f, 46.0f}}, "",
+                           Look::BODY_SIZE, Look::INK_SOFT, false);
     return Localise(text, key);
 }
 
 // The note under the description when nothing is left to spend.
 Node& EmptyNote(const InterfaceKit& kit, Node& card, std::string_view key) {
-    Text& text = kit.Label(card, "Empty Note", {{0.0f, -66.0f}, {CARD_SIZE.x - 44.0f, 22.0f}}, "", Look::SMALL_SIZE,
-                           Look::RED);
+    Text& text = kit.Label(card, "Empty Note", {{0.0f, -66.0f}, {CARD_SIZE.x - 44.0f, 22.0f}}, "",
+                           Look::SMALL_SIZE, Look::RED);
     return Localise(text, key).node();
 }
 
@@ -68,12 +68,14 @@ HintPanel& BuildHint(const InterfaceKit& kit, Node& panels) {
     auto& panel = OpenCard<HintPanel>(kit, panels, "Hint Panel", CARD_SIZE, card);
     Localise(kit.CardTitle(*card, ""), "HintPanel_Title_Text");
     kit.CloseButton(*card).onClick.AddListener([&panel] { panel.Close(); });
-    const CountBadge count = Disc(kit, *card, "Hint Disc", {0.0f, 50.0f}, DISC_SIZE, Look::ORANGE, Sprites::ICON_HINT);
+    const CountBadge count =
+        Disc(kit, *card, "Hint Disc", {0.0f, 50.0f}, DISC_SIZE, Look::ORANGE, Sprites::ICON_HINT);
     Description(kit, *card, -28.0f, "HintPanel_Description_Text");
     panel.icon = &count.node;
     panel.countText = &count.count;
     panel.emptyNote = &EmptyNote(kit, *card, "HintPanel_NoHint_Text");
-    LabelledButton use = kit.TextButton(*card, "Use Hint", {{0.0f, -118.0f}, USE_BUTTON_SIZE}, Look::GREEN, "");
+    LabelledButton use =
+        kit.TextButton(*card, "Use Hint", {{0.0f, -118.0f}, USE_BUTTON_SIZE}, Look::GREEN, "");
     Localise(use.label, "UseHint_Text");
     use.button.onClick.AddListener([&panel] { panel.UseHint(); });
     panel.useButton = &use.button;
@@ -85,12 +87,14 @@ SkipPanel& BuildSkip(const InterfaceKit& kit, Node& panels) {
     auto& panel = OpenCard<SkipPanel>(kit, panels, "Skip Panel", CARD_SIZE, card);
     Localise(kit.CardTitle(*card, ""), "SkipPanel_Title_Text");
     kit.CloseButton(*card).onClick.AddListener([&panel] { panel.Close(); });
-    const CountBadge count = Disc(kit, *card, "Skip Disc", {0.0f, 50.0f}, DISC_SIZE, Look::PURPLE, Sprites::ICON_SKIP);
+    const CountBadge count =
+        Disc(kit, *card, "Skip Disc", {0.0f, 50.0f}, DISC_SIZE, Look::PURPLE, Sprites::ICON_SKIP);
     Description(kit, *card, -28.0f, "SkipPanel_Description_Text");
     panel.icon = &count.node;
     panel.countText = &count.count;
     panel.emptyNote = &EmptyNote(kit, *card, "SkipPanel_NoSkip_Text");
-    LabelledButton use = kit.TextButton(*card, "Use Skip", {{0.0f, -118.0f}, USE_BUTTON_SIZE}, Look::GREEN, "");
+    LabelledButton use =
+        kit.TextButton(*card, "Use Skip", {{0.0f, -118.0f}, USE_BUTTON_SIZE}, Look::GREEN, "");
     Localise(use.label, "UseSkip_Text");
     use.button.onClick.AddListener([&panel] { panel.UseSkip(); });
     panel.useButton = &use.button;
@@ -104,20 +108,20 @@ HintPanel_Stuck& BuildStuck(const InterfaceKit& kit, Node& panels) {
     kit.CloseButton(*card).onClick.AddListener([&panel] { panel.Close(); });
     Description(kit, *card, 88.0f, "StuckPanel_Description_Text");
 
-    const CountBadge hints = Disc(kit, *card, "Hint Disc", {-STUCK_COLUMN_X, 0.0f}, SMALL_DISC_SIZE, Look::ORANGE,
-                                  Sprites::ICON_HINT);
-    LabelledButton hint =
-        kit.TextButton(*card, "Use Hint", {{-STUCK_COLUMN_X, -104.0f}, STUCK_BUTTON_SIZE}, Look::GREEN, "", 17.0f);
+    const CountBadge hints = Disc(kit, *card, "Hint Disc", {-STUCK_COLUMN_X, 0.0f}, SMALL_DISC_SIZE,
+                                  Look::ORANGE, Sprites::ICON_HINT);
+    LabelledButton hint = kit.TextButton(*card, "Use Hint", {{-STUCK_COLUMN_X, -104.0f}, STUCK_BUTTON_SIZE},
+                                         Look::GREEN, "", 17.0f);
     Localise(hint.label, "UseHint_Text");
     hint.button.onClick.AddListener([&panel] { panel.ShowHint(); });
     panel.hintIcon = &hints.node;
     panel.hintCountText = &hints.count;
     panel.hintButton = &hint.button;
 
-    const CountBadge skips = Disc(kit, *card, "Skip Disc", {STUCK_COLUMN_X, 0.0f}, SMALL_DISC_SIZE, Look::PURPLE,
-                                  Sprites::ICON_SKIP);
-    LabelledButton skip =
-        kit.TextButton(*card, "Use Skip", {{STUCK_COLUMN_X, -104.0f}, STUCK_BUTTON_SIZE}, Look::GREEN, "", 17.0f);
+    const CountBadge skips = Disc(kit, *card, "Skip Disc", {STUCK_COLUMN_X, 0.0f}, SMALL_DISC_SIZE,
+                                  Look::PURPLE, Sprites::ICON_SKIP);
+    LabelledButton skip = kit.TextButton(*card, "Use Skip", {{STUCK_COLUMN_X, -104.0f}, STUCK_BUTTON_SIZE},
+                                         Look::GREEN, "", 17.0f);
     Localise(skip.label, "UseSkip_Text");
     skip.button.onClick.AddListener([&panel] { panel.Skip(); });
     panel.skipIcon = &skips.node;

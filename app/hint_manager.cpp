@@ -45,12 +45,14 @@ bool HintManager::OnHint(bool ad) {
     const LevelData& level = *map->levelData;
     const int last = map->GetHintCount() - 1;
     if (ad && PrefInfo::GetLevelSingleHint(level.level, level.mode) < last) {
-        PrefInfo::SetLevelSingleHint(level.level, level.mode, PrefInfo::GetLevelSingleHint(level.level, level.mode) + 1);
+        PrefInfo::SetLevelSingleHint(level.level, level.mode,
+                                     PrefInfo::GetLevelSingleHint(level.level, level.mode) + 1);
     }
     if (!map->ShowHint()) {
         return false;
     }
-    const int revealed = Controller::TEST_MODE_HINT ? last : PrefInfo::GetLevelSingleHint(level.level, level.mode);
+    const int revealed =
+        Controller::TEST_MODE_HINT ? last : PrefInfo::GetLevelSingleHint(level.level, level.mode);
     if (revealed >= last) {
         PrefInfo::SetLevelHint(level.level, level.mode);
     }

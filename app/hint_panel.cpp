@@ -15,7 +15,8 @@ bool HintPanel::CanUseHint() {
     if (PrefInfo::GetTotalHint() > 0) {
         return true;
     }
-    const LevelMap* map = GameController::Instance != nullptr ? GameController::Instance->SelectedLevelMap() : nullptr;
+    const LevelMap* map =
+        GameController::Instance != nullptr ? GameController::Instance->SelectedLevelMap() : nullptr;
     return map != nullptr && map->levelData != nullptr &&
            PrefInfo::IsHintUsedForThisLevel(map->levelData->level, map->levelData->mode);
 }

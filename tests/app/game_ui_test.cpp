@@ -99,7 +99,8 @@ TEST(GameUI, ShowsTheCutCounterAndTheGoalLineOfEachKind) {
     };
     for (const Case& c : cases) {
         h.Play(c.mode, 9);
-        h.ui.UpdateTarget(1, c.sliceLimit ? 3 : 2, c.current, c.target, BlockType::Default, c.sliceLimit, c.mode);
+        h.ui.UpdateTarget(1, c.sliceLimit ? 3 : 2, c.current, c.target, BlockType::Default, c.sliceLimit,
+                          c.mode);
         EXPECT_EQ(h.TextOf(COUNTER), c.counter) << ToString(c.mode);
         EXPECT_EQ(h.TextOf(GOAL), c.goal) << ToString(c.mode);
         for (const char* kind : {"Move Goal", "Star Goal", "Destroy Goal", "Kill Goal", "Rescue Goal"}) {
@@ -127,7 +128,8 @@ TEST(GameUI, TitlesALevelByItsModeAndADailyChallengeByItsDayWithoutHintOrSkip) {
     h.Play(GameMode::CollectAllStar, 4);
     const Color star = ThemeTable::Current().ModeColor(GameMode::CollectAllStar);
     EXPECT_EQ(h.TextOf("Top Bar/Level Title"),
-              "<color=" + Controller::HexConverter(star.r, star.g, star.b, 1.0f) + ">COLLECT ALL STARS</color>\nLEVEL 4");
+              "<color=" + Controller::HexConverter(star.r, star.g, star.b, 1.0f) +
+                  ">COLLECT ALL STARS</color>\nLEVEL 4");
     EXPECT_TRUE(h.Named("Help Buttons/Hint Slot").activeSelf());
 
     h.Play(GameMode::challenge, 3);
