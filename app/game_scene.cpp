@@ -19,7 +19,7 @@
 #include "app/game_controller.h"
 #include "app/game_sprites.h"
 #include "app/game_ui.h"
-#include "app/game_ui_view.h"
+#include "app/game_ui_layout.h"
 #include "app/hint_manager.h"
 #include "app/level_generator.h"
 #include "app/master_control.h"
@@ -120,8 +120,6 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     const MenuRegions regions = MenuRegions::Build(kit, menuNode);
     MenuBars::Build(kit, regions, menu);
     Node& hud = scene.CreateNode("HUD");
-    built.ui = &hud.AddComponent<GameUI>();
-    hud.AddComponent<GameUIView>();
     Node& crown = scene.CreateNode("Crown");
     crown.SetActive(false);
 
@@ -136,10 +134,11 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     SliceEffectPackBuilder::Build(swipe);
     Collector& collector = AddCollector(scene, view);
     built.flow->levelGenerator = built.generator;
-    built.flow->ui = built.ui;
     built.flow->collector = &collector;
 
     Node& panels = scene.CreateNode("Panels");
+    built.ui = &GameUILayout::Build(kit, hud, panels);
+    built.flow->ui = built.ui;
     menu.exit = &AddPanel<Exit>(scene, menu.node(), "Exit");
     ExitPanelView::Build(kit, *menu.exit);
     menu.exit->node().SetActive(false);

@@ -109,7 +109,17 @@ TEST(ShippedLanguageTables, EnglishHoldsEveryKeyTheGameLooksUp) {
                                      "Shop_TryitNow_Text",
                                      "TimeReminder_Text1",
                                      "No_rewardedAd_text",
-                                     "Language_Change_Successfully2"};
+                                     "Language_Change_Successfully2",
+                                     "HintPanel_Title_Text",
+                                     "HintPanel_Description_Text",
+                                     "HintPanel_NoHint_Text",
+                                     "SkipPanel_Title_Text",
+                                     "SkipPanel_Description_Text",
+                                     "SkipPanel_NoSkip_Text",
+                                     "StuckPanel_Title_Text",
+                                     "StuckPanel_Description_Text",
+                                     "UseHint_Text",
+                                     "UseSkip_Text"};
     for (int mode = 0; mode < GAME_MODE_COUNT; ++mode) {
         keys.push_back("Mode_Name_" + std::string(ToString(static_cast<GameMode>(mode))));
     }
