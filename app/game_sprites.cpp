@@ -44,6 +44,7 @@ constexpr std::array FIXED_NAMES = {
     Sprites::COIN,
     Sprites::HAND_POINTER,
     Sprites::HAND_POINTER_PRESSED,
+    Sprites::HAND_POINTER_DOWN,
     Sprites::CREATURE_MONSTER,
     Sprites::CREATURE_STICKMAN,
     Sprites::GHOST,
@@ -51,8 +52,24 @@ constexpr std::array FIXED_NAMES = {
     Sprites::BUTTON_ROUND,
     Sprites::MODE_SHAPES,
     Sprites::MODE_STOPWATCH,
-    Sprites::ICON_PLAY,
     Sprites::ICON_LEVELS,
+    Sprites::ICON_GEAR,
+    Sprites::ICON_GIFT,
+    Sprites::ICON_WHEEL,
+    Sprites::ICON_CALENDAR,
+    Sprites::ICON_SPEAKER,
+    Sprites::ICON_MUSIC,
+    Sprites::ICON_VIBRATION,
+    Sprites::ICON_HOME,
+    Sprites::ICON_RETRY,
+    Sprites::ICON_PLAY,
+    Sprites::ICON_GLOBE,
+    Sprites::ICON_SLASH,
+    Sprites::ICON_TROPHY,
+    Sprites::ICON_REWIND,
+    Sprites::ICON_HINT,
+    Sprites::ICON_SKIP,
+    Sprites::ICON_CUT,
     Sprites::BACKGROUND_BUBBLES,
     Sprites::BACKGROUND_HILLS,
     Sprites::BACKGROUND_STRIPES,
@@ -79,7 +96,8 @@ std::span<const std::string_view> GameSpriteNames() {
 void PaintGameSprites(SpriteAtlas& atlas) {
     std::vector<SpriteArt> art;
     for (const auto& group :
-         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, BackgroundArt, ModeIconArt}) {
+         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, InterfaceIconArt, BackgroundArt,
+          ModeIconArt}) {
         std::ranges::move(group(), std::back_inserter(art));
     }
     std::vector<Image> images(art.size());

@@ -35,11 +35,6 @@ void PaintStopwatch(SpritePainter& p) {
     p.Fill(Shape::Capsule({30, 44}, {36, 36}, 4), GLOSS);
 }
 
-// A play triangle with rounded corners, white for tinting.
-void PaintPlay(SpritePainter& p) {
-    p.Fill(Shape::Polygon({{30, 18}, {80, 50}, {30, 82}}).Grown(6), WHITE);
-}
-
 // Four rounded tiles in a square: the grid of a level list, white for tinting.
 void PaintLevels(SpritePainter& p) {
     for (Vec2 corner : {Vec2{14, 14}, Vec2{54, 14}, Vec2{14, 54}, Vec2{54, 54}}) {
@@ -53,7 +48,6 @@ std::vector<SpriteArt> ModeIconArt() {
     return {
         {Sprites::MODE_SHAPES, {128, 128}, PaintShapes},
         {Sprites::MODE_STOPWATCH, {128, 128}, PaintStopwatch},
-        {Sprites::ICON_PLAY, {96, 96}, PaintPlay},
         {Sprites::ICON_LEVELS, {96, 96}, PaintLevels},
     };
 }

@@ -24,6 +24,8 @@ void UIImage::Reflect(FieldVisitor& visitor) {
     visitor.Enum("type", type, TYPE_NAMES);
     visitor.Field("cornerRadius", cornerRadius);
     visitor.Field("fillAmount", fillAmount);
+    visitor.Field("shadowColor", shadowColor);
+    visitor.Field("shadowOffset", shadowOffset);
 }
 
 UIRect UIImage::DrawnRect() const {
@@ -50,18 +52,30 @@ void UIImage::Draw(DrawContext& context) const {
 }
 
 // A rounded bar keeps the shape of the whole bar and shows its filled part of it, so a short fill reads as
-// the start of the bar rather than a squeezed sliver.
+// the start of the bar rather than a squeezed sliver. A mask cuts the box, its shadow included, at its edge.
 void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
     const auto clip = Clip();
     if (clip && !clip->Overlaps(area)) {
         return;
     }
     const UIRect shape = type == Type::Filled ? Rect() : area;
-    const UIRect shown = clip ? area.Intersection(*clip) : area;
+    const bool shadowed = shadowColor.a > 0.0f;
+    const Vec2 down{0.0f, shadowed ? shadowOffset : 0.0f};
+    const UIRect extent{shape.min - down, shape.max};
+    UIRect shown = extent;
+    shown.max.x = area.max.x;
+    if (clip) {
+        shown = shown.Intersection(*clip);
+    }
     const size_t firstBatch = context.list.batches().size();
     context.list.Begin(sortKey(), 0);
+    if (shadowed) {
+        Color shadow = shadowColor;
+        shadow.a *= drawn.a;
+        AddRoundedRect(context.list, shape.min - down, shape.max - down, cornerRadius, shadow);
+    }
     AddRoundedRect(context.list, shape.min, shape.max, cornerRadius, drawn);
-    if (shown != shape) {
+    if (shown != extent) {
         context.list.ClipFrom(firstBatch, shown.min, shown.max);
     }
 }
