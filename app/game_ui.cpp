@@ -2,6 +2,7 @@
 
 #include "app/coin_manager.h"
 #include "app/game_controller.h"
+#include "app/result_panel.h"
 #include "platform/input/pointer.h"
 
 void GameUI::SetUp(const LevelData& levelData) {
@@ -18,14 +19,19 @@ void GameUI::Update() {
     }
 }
 
-void GameUI::ShowResult(int, int coin, int bonus, int totalStar) {
-    StartRoutine(PayOutLater(coin + bonus, totalStar));
+void GameUI::ShowResult(int level, int coin, int bonus, int totalStar) {
+    StartRoutine(PayOutLater(level, coin, bonus, totalStar));
 }
 
-Routine GameUI::PayOutLater(int amount, int totalStar) {
+Routine GameUI::PayOutLater(int level, int coin, int bonus, int totalStar) {
     co_await Wait::seconds(RESULT_WAIT);
+    if (ResultPanel::Instance != nullptr) {
+        ResultPanel::Instance->Active();
+        ResultPanel::Instance->SetUp(level, coin, bonus, totalStar);
+        co_return;
+    }
     if (CoinManager::Instance != nullptr) {
-        CoinManager::Instance->SetCoin(amount);
+        CoinManager::Instance->SetCoin(coin + bonus);
     }
     resultStars = totalStar;
     resultShown = true;

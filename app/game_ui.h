@@ -48,13 +48,13 @@ public:
     virtual void Hide() { node().SetActive(false); }
     static constexpr float RESULT_WAIT = 1.0f;
 
-    // Waits a moment, then opens the result panel with the level's stars and coins. Until that panel
-    // exists the wait ends with the payout the panel makes, `coin` + `bonus` into the balance, and the
+    // Waits a moment, then opens the result panel with the level's stars and coins. In a scene without
+    // that panel the wait ends with the payout the panel makes, `coin` + `bonus` into the balance, and the
     // result notice.
     virtual void ShowResult(int level, int coin, int bonus, int totalStar);
 
 private:
-    Routine PayOutLater(int amount, int totalStar);
+    Routine PayOutLater(int level, int coin, int bonus, int totalStar);
 
 public:
     // UpdateTarget on the instance, if there is one.
