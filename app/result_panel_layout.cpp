@@ -107,9 +107,14 @@ ResultPanel& ResultPanelLayout::Build(const InterfaceKit& kit, Node& parent) {
     panel.coinText = &AddAmount(kit, card, "Coins", -tileX, "Coin_Text");
     panel.bonusCoinText = &AddAmount(kit, card, "Bonus Coins", tileX, "Result_Bonus_Text");
 
+    // Once the offer has been taken, its place says so instead of standing empty.
+    const Place offerPlace{{0.0f, OFFER_Y}, {AMOUNT_TILE.x * 2.0f + 12.0f, 52.0f}};
+    UIImage& taken = kit.Rounded(card, "Multiplied", offerPlace, Look::CARD_TINT, Look::BUTTON_RADIUS);
+    Localise(kit.Label(taken.node(), "Label", {{0.0f, 0.0f}, offerPlace.size - Vec2{24.0f, 12.0f}}, "",
+                       Look::BUTTON_SIZE, Look::GREEN),
+             "Result_Multiplied_Text");
     Node& offer = kit.Box(card, "Multiply Offer", {{0.0f, OFFER_Y}, {CARD_SIZE.x, 60.0f}});
-    LabelledButton multiply =
-        kit.TextButton(offer, "Multiply", {{0.0f, 0.0f}, {AMOUNT_TILE.x * 2.0f + 12.0f, 52.0f}}, Look::ORANGE, "");
+    LabelledButton multiply = kit.TextButton(offer, "Multiply", {{0.0f, 0.0f}, offerPlace.size}, Look::ORANGE, "");
     OnClick(multiply.button, &panel, &ResultPanel::MultiplyCoin);
     panel.doubleCoinButton = &offer;
     panel.doubleCoinText = &multiply.label;

@@ -86,7 +86,7 @@ RewardedVideoStandIn& RewardedVideoStandIn::Build(const InterfaceKit& kit, Node&
         .node()
         .AddComponent<LocalizedLabel>()
         .key = "Video_Title_Text";
-    kit.Rounded(screen, "Glow", {{0.0f, 30.0f}, {200.0f, 200.0f}}, Look::Darker(Look::PURPLE, 0.4f), 100.0f);
+    kit.Image(screen, "Glow", {{0.0f, 30.0f}, {200.0f, 200.0f}}, Look::Darker(Look::PURPLE, 0.4f), Sprites::CIRCLE);
     kit.Image(screen, "Prize", {{0.0f, 30.0f}, {140.0f, 140.0f}}, Look::WHITE, Sprites::COIN);
     video.countdown = &kit.Label(screen, "Countdown", {{0.0f, -110.0f}, {BAR_WIDTH, 30.0f}}, "",
                                  Look::BODY_SIZE, Look::LOCKED);

@@ -23,6 +23,8 @@ namespace {
 constexpr std::string_view TUTORIAL_KEY = "Gift_Tutorial";
 constexpr float GIFT_SIZE = 46.0f;
 constexpr float BAR_HEIGHT = 22.0f;
+// The gift still to be earned shows through faintly.
+constexpr Color EMPTY_TINT{0.55f, 0.58f, 0.66f, 0.45f};
 
 int Pick(Random& random, std::span<const int> amounts) {
     return amounts[static_cast<size_t>(random.Range(0, static_cast<int>(amounts.size())))];
@@ -142,7 +144,7 @@ GiftBox& GiftBox::Build(const InterfaceKit& kit, Node& parent, const Place& plac
 
     const float giftX = -(place.size.x - GIFT_SIZE) * 0.5f;
     Node& box = kit.Box(row, "Gift Box", {{giftX, 0.0f}, {GIFT_SIZE, GIFT_SIZE}});
-    auto& empty = kit.Image(box, "Gift Empty", {{0.0f, 0.0f}, {GIFT_SIZE, GIFT_SIZE}}, Look::Lighter(Look::LOCKED, 0.3f),
+    auto& empty = kit.Image(box, "Gift Empty", {{0.0f, 0.0f}, {GIFT_SIZE, GIFT_SIZE}}, EMPTY_TINT,
                             Sprites::GIFT);
     empty.raycastTarget = true;
     auto& filled = kit.Image(box, "Gift Filled", {{0.0f, 0.0f}, {GIFT_SIZE, GIFT_SIZE}}, Look::WHITE, Sprites::GIFT);
@@ -161,8 +163,8 @@ GiftBox& GiftBox::Build(const InterfaceKit& kit, Node& parent, const Place& plac
     animator.controller = GiftAnimations();
     gift.effectAni = &animator;
 
-    Node& pointer = kit.Box(row, "Gift Pointer", {{giftX + 14.0f, -30.0f}, {40.0f, 40.0f}});
-    kit.Image(pointer, "Hand", {{0.0f, 0.0f}, {40.0f, 40.0f}}, Look::WHITE, Sprites::HAND_POINTER);
+    Node& pointer = kit.Box(row, "Gift Pointer", {{giftX + 28.0f, -12.0f}, {34.0f, 34.0f}});
+    kit.Image(pointer, "Hand", {{0.0f, 0.0f}, {34.0f, 34.0f}}, Look::WHITE, Sprites::HAND_POINTER);
     pointer.SetActive(false);
     gift.tut = &pointer;
     return gift;
