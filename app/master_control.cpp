@@ -13,10 +13,11 @@ void MasterControl::ShowRewardedAd(RewardType rewardType, IOnPurchased* listener
     if (video == nullptr) {
         currentRewardType = RewardType::NotUsing;
         currentPurchaseListener = nullptr;
-        MessagePanel::Show(DialogType::NoConnectionMessage,
-                           {LanguageManager::LookUp("somethingwrong_text", "SOMETHING'S WRONG"),
-                            LanguageManager::LookUp("No_rewardedAd_text",
-                                                    "No available Videos at the moment-n-Please try again later")});
+        MessagePanel::Show(
+            DialogType::NoConnectionMessage,
+            {LanguageManager::LookUp("somethingwrong_text", "SOMETHING'S WRONG"),
+             LanguageManager::LookUp("No_rewardedAd_text",
+                                     "No available Videos at the moment-n-Please try again later")});
         return;
     }
     if (!video->IsPlaying()) {
@@ -28,20 +29,20 @@ void MasterControl::OnRewardedAd() {
     const RewardType paid = currentRewardType;
     currentRewardType = RewardType::NotUsing;
     switch (paid) {
-    case RewardType::DoubleCoin:
-    case RewardType::FreeCoin:
-    case RewardType::Effect:
-        if (IOnPurchased* listener = TakeListener()) {
-            listener->OnPurchased();
-        }
-        break;
-    case RewardType::FreeHint:
-        if (ResultPanel::Instance != nullptr) {
-            ResultPanel::Instance->OnWatchAd();
-        }
-        break;
-    default:
-        break;
+        case RewardType::DoubleCoin:
+        case RewardType::FreeCoin:
+        case RewardType::Effect:
+            if (IOnPurchased* listener = TakeListener()) {
+                listener->OnPurchased();
+            }
+            break;
+        case RewardType::FreeHint:
+            if (ResultPanel::Instance != nullptr) {
+                ResultPanel::Instance->OnWatchAd();
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -19,14 +19,14 @@ constexpr float POP_UP_VOLUME = 0.5f;
 
 std::string PrizeName(PrizeType type) {
     switch (type) {
-    case PrizeType::Hint:
-        return LanguageManager::LookUp("Prize_Hint_Text", "HINTS");
-    case PrizeType::Skip:
-        return LanguageManager::LookUp("Prize_Skip_Text", "SKIPS");
-    case PrizeType::Spin:
-        return LanguageManager::LookUp("Prize_Spin_Text", "SPINS");
-    case PrizeType::Coin:
-        break;
+        case PrizeType::Hint:
+            return LanguageManager::LookUp("Prize_Hint_Text", "HINTS");
+        case PrizeType::Skip:
+            return LanguageManager::LookUp("Prize_Skip_Text", "SKIPS");
+        case PrizeType::Spin:
+            return LanguageManager::LookUp("Prize_Spin_Text", "SPINS");
+        case PrizeType::Coin:
+            break;
     }
     return LanguageManager::LookUp("Coin_Text", "COINS");
 }
@@ -78,8 +78,8 @@ PresentBoxStandIn& PresentBoxStandIn::Build(const InterfaceKit& kit, Node& paren
     kit.Image(card, "Present", {{0.0f, 36.0f}, {110.0f, 110.0f}}, Look::WHITE, Sprites::GIFT);
     for (size_t slot = 0; slot < box.slotTexts.size(); ++slot) {
         box.slotTexts[slot] = &kit.Label(card, "Prize " + std::to_string(slot),
-                                         {{0.0f, -44.0f - 30.0f * static_cast<float>(slot)}, {240.0f, 30.0f}}, "",
-                                         Look::HEADING_SIZE, Look::INK);
+                                         {{0.0f, -44.0f - 30.0f * static_cast<float>(slot)}, {240.0f, 30.0f}},
+                                         "", Look::HEADING_SIZE, Look::INK);
     }
     LabelledButton claim =
         kit.TextButton(card, "Claim", {{0.0f, 44.0f}, {180.0f, 52.0f}, {0.5f, 0.0f}}, Look::GREEN, "");

@@ -99,7 +99,8 @@ void ResultPanel::ShowCongratulation(int totalStar) {
     const std::string key = "Result_Congrat" + std::to_string(totalStar) + "_Text";
     const std::vector<std::string> pieces = SplitAtDashes(LanguageManager::LookUp(key, "WELL DONE"));
     if (!pieces.empty()) {
-        Show(congratText, pieces[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(pieces.size())))]);
+        Show(congratText,
+             pieces[static_cast<size_t>(Random::Current().Range(0, static_cast<int>(pieces.size())))]);
     }
 }
 
@@ -211,7 +212,8 @@ Routine ResultPanel::MedalSequence(int totalStar) {
         }
     }
     co_await Wait::seconds(MEDAL_DELAY);
-    const int shown = std::min({totalStar, static_cast<int>(medals.size()), static_cast<int>(MEDAL_SOUNDS.size())});
+    const int shown =
+        std::min({totalStar, static_cast<int>(medals.size()), static_cast<int>(MEDAL_SOUNDS.size())});
     for (int i = 0; i < shown && !press; ++i) {
         SoundManager::Play(MEDAL_SOUNDS[static_cast<size_t>(i)], MEDAL_VOLUME);
         co_await Wait::seconds(MEDAL_SOUND_LEAD);

@@ -48,7 +48,8 @@ void AddMedals(const InterfaceKit& kit, Node& card, ResultPanel& panel) {
     for (int i = 0; i < 3; ++i) {
         const bool middle = i == 1;
         const float size = middle ? MEDAL_SIZE * MIDDLE_GROWTH : MEDAL_SIZE;
-        const Place slot{{MEDAL_SPACING * static_cast<float>(i - 1), middle ? MIDDLE_LIFT : 0.0f}, {size, size}};
+        const Place slot{{MEDAL_SPACING * static_cast<float>(i - 1), middle ? MIDDLE_LIFT : 0.0f},
+                         {size, size}};
         kit.Image(row, "Medal Slot " + std::to_string(i), slot, Look::WHITE, Sprites::MEDAL_EMPTY);
         UIImage& medal = kit.Image(row, "Medal " + std::to_string(i), slot, Look::WHITE, Sprites::MEDAL_GOLD);
         medal.node().AddComponent<CanvasGroup>();
@@ -58,12 +59,14 @@ void AddMedals(const InterfaceKit& kit, Node& card, ResultPanel& panel) {
 }
 
 // A tile with a coin and an amount over its caption.
-Text& AddAmount(const InterfaceKit& kit, Node& card, const std::string& name, float x, std::string captionKey) {
+Text& AddAmount(const InterfaceKit& kit, Node& card, const std::string& name, float x,
+                std::string captionKey) {
     UIImage& tile = kit.Rounded(card, name + " Tile", {{x, AMOUNTS_Y}, AMOUNT_TILE}, Look::CARD_TINT,
                                 Look::BUTTON_RADIUS);
     kit.Image(tile.node(), "Coin", {{-AMOUNT_TILE.x * 0.5f + 28.0f, 0.0f}, {34.0f, 34.0f}}, Look::WHITE,
               Sprites::COIN);
-    Text& amount = kit.Label(tile.node(), name, {{20.0f, 9.0f}, {80.0f, 32.0f}}, "0", Look::TITLE_SIZE, Look::INK);
+    Text& amount =
+        kit.Label(tile.node(), name, {{20.0f, 9.0f}, {80.0f, 32.0f}}, "0", Look::TITLE_SIZE, Look::INK);
     Text& caption = kit.Label(tile.node(), name + " Caption", {{20.0f, -17.0f}, {84.0f, 18.0f}}, "",
                               Look::SMALL_SIZE, Look::INK_SOFT);
     Localise(caption, std::move(captionKey));
@@ -76,13 +79,14 @@ void AddButtons(const InterfaceKit& kit, Node& card, ResultPanel& panel) {
     constexpr Vec2 replaySize{112.0f, 60.0f};
     constexpr Vec2 nextSize{156.0f, 60.0f};
     const float left = -(replaySize.x + gap + nextSize.x) * 0.5f;
-    LabelledButton replay = kit.TextButton(card, "Replay", {{left + replaySize.x * 0.5f, BUTTONS_Y}, replaySize},
-                                           Look::BLUE, "", Look::BUTTON_SIZE);
+    LabelledButton replay =
+        kit.TextButton(card, "Replay", {{left + replaySize.x * 0.5f, BUTTONS_Y}, replaySize}, Look::BLUE, "",
+                       Look::BUTTON_SIZE);
     Localise(replay.label, "Result_Replay_Text");
     OnClick(replay.button, target, &ResultPanel::Retry);
-    LabelledButton next =
-        kit.TextButton(card, "Next Level", {{left + replaySize.x + gap + nextSize.x * 0.5f, BUTTONS_Y}, nextSize},
-                       Look::GREEN, "", Look::HEADING_SIZE + 2.0f);
+    LabelledButton next = kit.TextButton(
+        card, "Next Level", {{left + replaySize.x + gap + nextSize.x * 0.5f, BUTTONS_Y}, nextSize},
+        Look::GREEN, "", Look::HEADING_SIZE + 2.0f);
     Localise(next.label, "Result_Next_Text");
     OnClick(next.button, target, &ResultPanel::NextLevel);
 }
@@ -94,10 +98,11 @@ ResultPanel& ResultPanelLayout::Build(const InterfaceKit& kit, Node& parent) {
     Node& card = kit.DialogCard(node, CARD_SIZE);
     auto& panel = node.AddComponent<ResultPanel>();
 
-    panel.nextLevelText = &kit.Label(card, "Next Level Text", {{0.0f, -28.0f}, {200.0f, 22.0f}, {0.5f, 1.0f}}, "",
-                                     Look::BODY_SIZE, Look::INK_SOFT);
-    Text& congrat = kit.Label(card, "Congratulation", {{0.0f, -66.0f}, {CARD_SIZE.x - 40.0f, 44.0f}, {0.5f, 1.0f}},
-                              "", Look::TITLE_SIZE + 6.0f, Look::ORANGE);
+    panel.nextLevelText = &kit.Label(card, "Next Level Text", {{0.0f, -28.0f}, {200.0f, 22.0f}, {0.5f, 1.0f}},
+                                     "", Look::BODY_SIZE, Look::INK_SOFT);
+    Text& congrat =
+        kit.Label(card, "Congratulation", {{0.0f, -66.0f}, {CARD_SIZE.x - 40.0f, 44.0f}, {0.5f, 1.0f}}, "",
+                  Look::TITLE_SIZE + 6.0f, Look::ORANGE);
     congrat.outlineColor = Look::Darker(Look::ORANGE, 0.3f);
     congrat.outlineWidth = 1.0f;
     panel.congratText = &congrat;
@@ -114,7 +119,8 @@ ResultPanel& ResultPanelLayout::Build(const InterfaceKit& kit, Node& parent) {
                        Look::BUTTON_SIZE, Look::GREEN),
              "Result_Multiplied_Text");
     Node& offer = kit.Box(card, "Multiply Offer", {{0.0f, OFFER_Y}, {CARD_SIZE.x, 60.0f}});
-    LabelledButton multiply = kit.TextButton(offer, "Multiply", {{0.0f, 0.0f}, offerPlace.size}, Look::ORANGE, "");
+    LabelledButton multiply =
+        kit.TextButton(offer, "Multiply", {{0.0f, 0.0f}, offerPlace.size}, Look::ORANGE, "");
     OnClick(multiply.button, &panel, &ResultPanel::MultiplyCoin);
     panel.doubleCoinButton = &offer;
     panel.doubleCoinText = &multiply.label;

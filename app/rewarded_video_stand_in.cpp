@@ -56,8 +56,8 @@ void RewardedVideoStandIn::ShowProgress() {
     }
     if (countdown) {
         const int secondsLeft = static_cast<int>(std::ceil(std::max(DURATION - elapsed, 0.0f)));
-        countdown->text =
-            FormatText(LanguageManager::LookUp("Video_Countdown_Text", "Reward in {0}s"), {std::to_string(secondsLeft)});
+        countdown->text = FormatText(LanguageManager::LookUp("Video_Countdown_Text", "Reward in {0}s"),
+                                     {std::to_string(secondsLeft)});
     }
 }
 
@@ -82,11 +82,13 @@ RewardedVideoStandIn& RewardedVideoStandIn::Build(const InterfaceKit& kit, Node&
     backdrop.raycastTarget = true;
     auto& video = screen.AddComponent<RewardedVideoStandIn>();
 
-    kit.Label(screen, "Title", {{0.0f, -90.0f}, {300.0f, 40.0f}, {0.5f, 1.0f}}, "", Look::HEADING_SIZE, Look::WHITE)
+    kit.Label(screen, "Title", {{0.0f, -90.0f}, {300.0f, 40.0f}, {0.5f, 1.0f}}, "", Look::HEADING_SIZE,
+              Look::WHITE)
         .node()
         .AddComponent<LocalizedLabel>()
         .key = "Video_Title_Text";
-    kit.Image(screen, "Glow", {{0.0f, 30.0f}, {200.0f, 200.0f}}, Look::Darker(Look::PURPLE, 0.4f), Sprites::CIRCLE);
+    kit.Image(screen, "Glow", {{0.0f, 30.0f}, {200.0f, 200.0f}}, Look::Darker(Look::PURPLE, 0.4f),
+              Sprites::CIRCLE);
     kit.Image(screen, "Prize", {{0.0f, 30.0f}, {140.0f, 140.0f}}, Look::WHITE, Sprites::COIN);
     video.countdown = &kit.Label(screen, "Countdown", {{0.0f, -110.0f}, {BAR_WIDTH, 30.0f}}, "",
                                  Look::BODY_SIZE, Look::LOCKED);

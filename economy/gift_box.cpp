@@ -35,18 +35,20 @@ std::shared_ptr<const AnimatorController> GiftAnimations() {
     auto controller = std::make_shared<AnimatorController>();
     const Curve still({{0.0f, 1.0f}});
     const Curve swell({{0.0f, 1.0f}, {0.3f, 1.18f}, {0.6f, 1.0f}, {1.1f, 1.0f}});
-    controller->states.push_back({.name = "Idle",
-                                  .duration = 1.0f,
-                                  .loop = true,
-                                  .next = "",
-                                  .curves = {{.path = "", .property = CurveProperty::ScaleX, .curve = still},
-                                             {.path = "", .property = CurveProperty::ScaleY, .curve = still}}});
-    controller->states.push_back({.name = "Ready",
-                                  .duration = 1.1f,
-                                  .loop = true,
-                                  .next = "",
-                                  .curves = {{.path = "", .property = CurveProperty::ScaleX, .curve = swell},
-                                             {.path = "", .property = CurveProperty::ScaleY, .curve = swell}}});
+    controller->states.push_back(
+        {.name = "Idle",
+         .duration = 1.0f,
+         .loop = true,
+         .next = "",
+         .curves = {{.path = "", .property = CurveProperty::ScaleX, .curve = still},
+                    {.path = "", .property = CurveProperty::ScaleY, .curve = still}}});
+    controller->states.push_back(
+        {.name = "Ready",
+         .duration = 1.1f,
+         .loop = true,
+         .next = "",
+         .curves = {{.path = "", .property = CurveProperty::ScaleX, .curve = swell},
+                    {.path = "", .property = CurveProperty::ScaleY, .curve = swell}}});
     controller->transitions.push_back({.from = "", .to = "Ready", .trigger = "Ready", .flag = ""});
     controller->transitions.push_back({.from = "", .to = "Idle", .trigger = "Idle", .flag = ""});
     return controller;
@@ -55,9 +57,9 @@ std::shared_ptr<const AnimatorController> GiftAnimations() {
 }  // namespace
 
 void GiftBox::UpdateProgress() {
-    const float share = std::min(static_cast<float>(PrefInfo::GetGiftProgress()) /
-                                     static_cast<float>(Controller::GIFT_LEVEL_MARK),
-                                 1.0f);
+    const float share = std::min(
+        static_cast<float>(PrefInfo::GetGiftProgress()) / static_cast<float>(Controller::GIFT_LEVEL_MARK),
+        1.0f);
     for (const Ref<UIImage>& image : {giftImage, progressBarImage}) {
         if (image) {
             image->fillAmount = share;
@@ -113,12 +115,12 @@ void GiftBox::Open() {
 
 GiftBox::Prize GiftBox::DrawPrize(Random& random) {
     switch (random.Range(0, 3)) {
-    case 0:
-        return {2 * Pick(random, HINT_AMOUNTS), PrizeType::Hint, 1};
-    case 1:
-        return {2 * Pick(random, SKIP_AMOUNTS), PrizeType::Skip, 1};
-    default:
-        return {2 * Pick(random, COIN_AMOUNTS), PrizeType::Coin, 0};
+        case 0:
+            return {2 * Pick(random, HINT_AMOUNTS), PrizeType::Hint, 1};
+        case 1:
+            return {2 * Pick(random, SKIP_AMOUNTS), PrizeType::Skip, 1};
+        default:
+            return {2 * Pick(random, COIN_AMOUNTS), PrizeType::Coin, 0};
     }
 }
 
@@ -136,18 +138,19 @@ GiftBox& GiftBox::Build(const InterfaceKit& kit, Node& parent, const Place& plac
     const float barX = (GIFT_SIZE + 10.0f) * 0.5f;
     gift.progressBarImage =
         &kit.Bar(row, "Gift Bar", {{barX, 0.0f}, {barWidth, BAR_HEIGHT}}, Look::CARD_TINT, Look::PURPLE);
-    Text& percent = kit.Label(row, "Gift Progress", {{barX, 0.0f}, {barWidth - 16.0f, BAR_HEIGHT - 4.0f}}, "0%",
-                              Look::SMALL_SIZE, Look::WHITE);
+    Text& percent = kit.Label(row, "Gift Progress", {{barX, 0.0f}, {barWidth - 16.0f, BAR_HEIGHT - 4.0f}},
+                              "0%", Look::SMALL_SIZE, Look::WHITE);
     percent.outlineColor = Look::Darker(Look::PURPLE, 0.4f);
     percent.outlineWidth = 1.2f;
     gift.text = &percent;
 
     const float giftX = -(place.size.x - GIFT_SIZE) * 0.5f;
     Node& box = kit.Box(row, "Gift Box", {{giftX, 0.0f}, {GIFT_SIZE, GIFT_SIZE}});
-    auto& empty = kit.Image(box, "Gift Empty", {{0.0f, 0.0f}, {GIFT_SIZE, GIFT_SIZE}}, EMPTY_TINT,
-                            Sprites::GIFT);
+    auto& empty =
+        kit.Image(box, "Gift Empty", {{0.0f, 0.0f}, {GIFT_SIZE, GIFT_SIZE}}, EMPTY_TINT, Sprites::GIFT);
     empty.raycastTarget = true;
-    auto& filled = kit.Image(box, "Gift Filled", {{0.0f, 0.0f}, {GIFT_SIZE, GIFT_SIZE}}, Look::WHITE, Sprites::GIFT);
+    auto& filled =
+        kit.Image(box, "Gift Filled", {{0.0f, 0.0f}, {GIFT_SIZE, GIFT_SIZE}}, Look::WHITE, Sprites::GIFT);
     filled.type = UIImage::Type::Filled;
     gift.giftImage = &filled;
     auto& open = box.AddComponent<Button>();

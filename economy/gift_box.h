@@ -20,7 +20,8 @@ struct Place;
 class GiftBox : public ComponentBase<GiftBox> {
 public:
     // The prize tables, each entry equally likely within its kind; the amount drawn is paid twice over.
-    static constexpr std::array<int, 19> HINT_AMOUNTS = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+    static constexpr std::array<int, 19> HINT_AMOUNTS = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                                         1, 1, 1, 1, 1, 2, 2, 2, 2};
     static constexpr std::array<int, 15> SKIP_AMOUNTS = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     static constexpr std::array<int, 11> COIN_AMOUNTS = {60, 60, 60, 70, 70, 70, 80, 80, 90, 90, 100};
 

@@ -47,10 +47,8 @@ struct PayoutCase {
 
 TEST(ResultPanel, AWatchedVideoMultipliesThePayoutOrAddsToTheBonus) {
     const std::vector<PayoutCase> cases = {
-        {GameMode::MoveTheBox, 15, 5, 3, "45", "15", 60},
-        {GameMode::MoveTheBox, 15, 0, 2, "30", "0", 30},
-        {GameMode::KillThemAll, 10, 5, 5, "50", "25", 75},
-        {GameMode::challenge, 75, 0, 20, "75", "20", 95},
+        {GameMode::MoveTheBox, 15, 5, 3, "45", "15", 60},  {GameMode::MoveTheBox, 15, 0, 2, "30", "0", 30},
+        {GameMode::KillThemAll, 10, 5, 5, "50", "25", 75}, {GameMode::challenge, 75, 0, 20, "75", "20", 95},
         {GameMode::challenge, 75, 5, 10, "75", "15", 90},
     };
     for (const PayoutCase& c : cases) {
@@ -183,7 +181,8 @@ TEST(ResultPanel, TheBackKeyGoesOnToTheNextLevel) {
     result.Run(1.0);
     EXPECT_EQ(result.SoundCount(SFX::nextLevel), 1);
     EXPECT_FALSE(result.panel.node().activeSelf());
-    EXPECT_TRUE(BackButton::Instance->listeners.empty() || BackButton::Instance->listeners.back() != &result.panel)
+    EXPECT_TRUE(BackButton::Instance->listeners.empty() ||
+                BackButton::Instance->listeners.back() != &result.panel)
         << "the panel left the back-key stack";
 }
 

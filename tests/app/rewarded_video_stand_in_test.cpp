@@ -56,7 +56,8 @@ TEST(RewardedVideoStandIn, ClosingEarlyByButtonOrBackKeyPaysNothing) {
     EXPECT_FALSE(fixture.video.IsPlaying());
     EXPECT_EQ(fixture.first.cancelled, 2);
     EXPECT_EQ(fixture.first.purchased, 0);
-    EXPECT_TRUE(BackButton::Instance->listeners.empty() || BackButton::Instance->listeners.back() != &fixture.video)
+    EXPECT_TRUE(BackButton::Instance->listeners.empty() ||
+                BackButton::Instance->listeners.back() != &fixture.video)
         << "the video left the back-key stack";
 }
 

@@ -106,18 +106,19 @@ TEST(GiftBox, PrizesAreDoubledEntriesOfTheirKindsTable) {
         const GiftBox::Prize prize = GiftBox::DrawPrize(random);
         kinds.insert(prize.type);
         switch (prize.type) {
-        case PrizeType::Hint:
-            EXPECT_TRUE(prize.amount == 2 || prize.amount == 4) << prize.amount;
-            EXPECT_EQ(prize.slot, 1);
-            break;
-        case PrizeType::Skip:
-            EXPECT_EQ(prize.amount, 2);
-            EXPECT_EQ(prize.slot, 1);
-            break;
-        default:
-            EXPECT_EQ(prize.type, PrizeType::Coin);
-            EXPECT_TRUE(prize.amount >= 120 && prize.amount <= 200 && prize.amount % 20 == 0) << prize.amount;
-            EXPECT_EQ(prize.slot, 0);
+            case PrizeType::Hint:
+                EXPECT_TRUE(prize.amount == 2 || prize.amount == 4) << prize.amount;
+                EXPECT_EQ(prize.slot, 1);
+                break;
+            case PrizeType::Skip:
+                EXPECT_EQ(prize.amount, 2);
+                EXPECT_EQ(prize.slot, 1);
+                break;
+            default:
+                EXPECT_EQ(prize.type, PrizeType::Coin);
+                EXPECT_TRUE(prize.amount >= 120 && prize.amount <= 200 && prize.amount % 20 == 0)
+                    << prize.amount;
+                EXPECT_EQ(prize.slot, 0);
         }
     }
     EXPECT_EQ(kinds.size(), 3u);
