@@ -82,7 +82,7 @@ PresentBoxStandIn& PresentBoxStandIn::Build(const InterfaceKit& kit, Node& paren
                                          "", Look::HEADING_SIZE, Look::INK);
     }
     LabelledButton claim =
-        kit.TextButton(card, "Claim", {{0.0f, 44.0f}, {180.0f, 52.0f}, {0.5f, 0.0f}}, Look::GREEN, "");
+        kit.TextButton(card, "Claim Gift", {{0.0f, 44.0f}, {180.0f, 52.0f}, {0.5f, 0.0f}}, Look::GREEN, "");
     claim.label.node().AddComponent<LocalizedLabel>().key = "PresentBox_Claim_Text";
     claim.button.onClick.AddListener([target = Ref<PresentBoxStandIn>(box)] {
         if (target) {

@@ -154,7 +154,7 @@ GiftBox& GiftBox::Build(const InterfaceKit& kit, Node& parent, const Place& plac
     filled.type = UIImage::Type::Filled;
     gift.giftImage = &filled;
     auto& open = box.AddComponent<Button>();
-    open.name = "Gift";
+    open.name = "Open Gift";
     open.targetGraphic = &empty;
     open.onClick.AddListener([target = Ref<GiftBox>(gift)] {
         if (target) {

@@ -73,13 +73,13 @@ TEST(GiftBox, FillsAStepPerWinAndIsReadyAtForty) {
 TEST(GiftBox, OpeningEmptiesTheBarAndCreditsThePrizeAsItIsShown) {
     GiftFixture fixture;
     fixture.Show(39);
-    Button::Find(fixture.panels, "Gift")->Click();
+    Button::Find(fixture.panels, "Open Gift")->Click();
     EXPECT_FALSE(fixture.present.node().activeSelf()) << "a gift that is not ready does nothing";
     EXPECT_EQ(PrefInfo::GetGiftProgress(), 39);
 
     fixture.Show(40);
     const int before = CoinManager::Coins() + PrefInfo::GetTotalHint() + PrefInfo::GetTotalSkip();
-    Button::Find(fixture.panels, "Gift")->Click();
+    Button::Find(fixture.panels, "Open Gift")->Click();
     EXPECT_EQ(PrefInfo::GetGiftProgress(), 0);
     EXPECT_EQ(fixture.gift.text->text, "0%");
     EXPECT_FALSE(fixture.gift.isReady);
@@ -134,7 +134,7 @@ TEST(PresentBoxStandIn, ChainedPrizesFillTwoSlotsOfOneBoxAndAreCreditedAtOnce) {
     EXPECT_EQ(fixture.present.slotTexts[0]->text, "+150 COINS");
     EXPECT_EQ(fixture.present.slotTexts[1]->text, "+2 HINTS");
 
-    Button::Find(fixture.panels, "Claim")->Click();
+    Button::Find(fixture.panels, "Claim Gift")->Click();
     fixture.Run(0.5);
     EXPECT_FALSE(fixture.present.node().activeSelf());
     EXPECT_FALSE(fixture.present.slotTexts[0]->node().activeSelf()) << "emptied for the next prize";
