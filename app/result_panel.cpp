@@ -1,5 +1,6 @@
 #include "app/result_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 

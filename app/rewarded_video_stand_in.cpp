@@ -1,5 +1,6 @@
 #include "app/rewarded_video_stand_in.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
