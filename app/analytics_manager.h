@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/game_mode.h"
 #include "app/singleton_component.h"
@@ -12,11 +13,18 @@ public:
 
     virtual void LogLevel(int32_t level, GameMode mode) { (void)level, (void)mode; }
     virtual void LogLevelPassed(int32_t level, GameMode mode) { (void)level, (void)mode; }
+    // A button that offers a rewarded video was pressed; `pos` names the button.
+    virtual void LogPressAd(const std::string& pos) { (void)pos; }
 
     static bool Ready() { return Instance != nullptr && Instance->isReady; }
     static void LevelPassed(int32_t level, GameMode mode) {
         if (Instance != nullptr) {
             Instance->LogLevelPassed(level, mode);
+        }
+    }
+    static void PressAd(const std::string& pos) {
+        if (Instance != nullptr) {
+            Instance->LogPressAd(pos);
         }
     }
 };

@@ -31,9 +31,11 @@
 #include "app/message_panel.h"
 #include "app/message_panel_view.h"
 #include "app/mode_unlocked_panel.h"
-#include "app/present_box.h"
+#include "app/present_box_stand_in.h"
 #include "app/rate.h"
+#include "app/result_panel_layout.h"
 #include "app/reward_panel.h"
+#include "app/rewarded_video_stand_in.h"
 #include "app/settings.h"
 #include "app/settings_panel_view.h"
 #include "app/special_level_panel.h"
@@ -107,7 +109,6 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     services.AddComponent<CoinManager>();
     services.AddComponent<HintManager>();
     services.AddComponent<BackButton>();
-    services.AddComponent<PresentBox>();
     services.AddComponent<MasterControl>();
     services.AddComponent<AnalyticsManager>();
     services.AddComponent<ArchivementPanel>();
@@ -154,6 +155,9 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     auto& notifier = AddPanel<AchievementNotifier>(scene, panels, "Achievement Notifier");
     auto& rate = AddPanel<Rate>(scene, panels, "Rate");
     built.flow->rate = &rate;
+    ResultPanelLayout::Build(kit, panels);
+    PresentBoxStandIn::Build(kit, panels);
+    RewardedVideoStandIn::Build(kit, panels);
 
     Node& controllerNode = scene.CreateNode("Controller");
     built.controller = &controllerNode.AddComponent<Controller>();

@@ -42,6 +42,7 @@ constexpr std::array FIXED_NAMES = {
     Sprites::MEDAL_BRONZE,
     Sprites::MEDAL_EMPTY,
     Sprites::COIN,
+    Sprites::GIFT,
     Sprites::HAND_POINTER,
     Sprites::HAND_POINTER_PRESSED,
     Sprites::HAND_POINTER_DOWN,

@@ -41,6 +41,7 @@ inline constexpr std::string_view MEDAL_SILVER = "medal_silver";
 inline constexpr std::string_view MEDAL_BRONZE = "medal_bronze";
 inline constexpr std::string_view MEDAL_EMPTY = "medal_empty";
 inline constexpr std::string_view COIN = "coin";
+inline constexpr std::string_view GIFT = "gift";
 inline constexpr std::string_view HAND_POINTER = "hand_pointer";
 // The same hand with the finger pressed down, for the tap demonstration.
 inline constexpr std::string_view HAND_POINTER_PRESSED = "hand_pointer_pressed";

@@ -96,6 +96,24 @@ void PaintCoin(SpritePainter& p) {
     p.Fill(Shape::Arc({50, 50}, 39, 195, 250, 4), GLOSS);
 }
 
+// A wrapped present: a red box under a wider lid, a gold ribbon across both and a bow on top.
+void PaintGift(SpritePainter& p) {
+    const Shape box = Shape::Box({18, 50}, {82, 92}, 5);
+    const Shape lid = Shape::Box({11, 34}, {89, 52}, 5);
+    const Shape bow = Shape::Ellipse({37, 24}, {14, 8}).Rotated({37, 24}, 25) |
+                      Shape::Ellipse({63, 24}, {14, 8}).Rotated({63, 24}, -25);
+    PaintIcon(p, bow, Shaded(bow, GOLD_LIGHT, GOLD_DARK));
+    PaintIcon(p, box | lid, Shaded(box, RED_LIGHT, RED_DARK));
+    p.Fill(box, Shaded(box, RED, RED_DARK));
+    p.Fill(lid, Shaded(lid, RED_LIGHT, RED));
+    p.Stroke(lid, 2.5f, INK);
+    const Shape ribbon = Shape::Box({43, 34}, {57, 92}, 0);
+    p.Fill(ribbon, Shaded(ribbon, GOLD_LIGHT, GOLD_DARK));
+    p.Fill(Shape::Circle({50, 31}, 7), GOLD);
+    p.Stroke(Shape::Circle({50, 31}, 7), 2.5f, INK);
+    p.Fill(Shape::Ellipse({24, 40}, {6, 2.5f}), GLOSS);
+}
+
 }  // namespace
 
 std::vector<SpriteArt> RewardArt() {
@@ -127,5 +145,6 @@ std::vector<SpriteArt> RewardArt() {
              PaintMedal(p, {LIGHT_GREY, LIGHT_GREY, GREY, GREY, DARK_GREY});
          }},
         {Sprites::COIN, {96, 96}, PaintCoin},
+        {Sprites::GIFT, {128, 128}, PaintGift},
     };
 }

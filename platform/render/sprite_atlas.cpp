@@ -87,8 +87,8 @@ void SpriteAtlas::Pack() {
     }
     pages_.clear();
     for (PixelSize extent : packer.extents()) {
-        pages_.emplace_back(PixelSize{std::bit_ceil(static_cast<unsigned>(extent.width)),
-                                      std::bit_ceil(static_cast<unsigned>(extent.height))});
+        pages_.emplace_back(PixelSize{static_cast<int>(std::bit_ceil(static_cast<unsigned>(extent.width))),
+                                      static_cast<int>(std::bit_ceil(static_cast<unsigned>(extent.height)))});
     }
     for (Entry* entry : tallestFirst) {
         Copy(*entry);
