@@ -11,10 +11,10 @@
 #include "platform/engine/game.h"
 #include "platform/input/back_key.h"
 #include "platform/scene/node.h"
+#include "platform/time/date_time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "platform/time/date_time.h"
 #include "profile/pref_info.h"
 #include "tools/shown_screens.h"
 
@@ -56,8 +56,9 @@ struct MenuShell : ::testing::Test {
     }
     std::string TextOf(const char* path) {
         const Node* node = game.scene().Find(path);
-        return node != nullptr && node->GetComponent<Text>() != nullptr ? node->GetComponent<Text>()->text
-                                                                         : "(no text at " + std::string(path) + ")";
+        return node != nullptr && node->GetComponent<Text>() != nullptr
+                   ? node->GetComponent<Text>()->text
+                   : "(no text at " + std::string(path) + ")";
     }
     std::string Screens() { return ShownScreens(game.scene()); }
 };
@@ -68,7 +69,8 @@ TEST_F(MenuShell, TheDailyButtonsFollowTheProgressOfTheFirstMode) {
         bool spin;
         bool challenge;
     };
-    for (const Case& c : {Case{3, false, false}, Case{10, true, false}, Case{54, true, false}, Case{55, true, true}}) {
+    for (const Case& c :
+         {Case{3, false, false}, Case{10, true, false}, Case{54, true, false}, Case{55, true, true}}) {
         SCOPED_TRACE(c.open);
         Game fresh{Game::Settings{.profilePath = "", .seed = 1, .captureLog = true}};
         PrefInfo::SetTotalUnlockedLevel(c.open, GameMode::MoveTheBox);
@@ -76,11 +78,13 @@ TEST_F(MenuShell, TheDailyButtonsFollowTheProgressOfTheFirstMode) {
         for (int frame = 0; frame < 40; ++frame) {
             fresh.Step(FRAME);
         }
-        EXPECT_EQ(Button::Find(built.controller->menuController->node(), "Daily Spin")->node().activeInHierarchy(),
-                  c.spin);
         EXPECT_EQ(
-            Button::Find(built.controller->menuController->node(), "Daily Challenge")->node().activeInHierarchy(),
-            c.challenge);
+            Button::Find(built.controller->menuController->node(), "Daily Spin")->node().activeInHierarchy(),
+            c.spin);
+        EXPECT_EQ(Button::Find(built.controller->menuController->node(), "Daily Challenge")
+                      ->node()
+                      .activeInHierarchy(),
+                  c.challenge);
     }
 }
 
@@ -91,8 +95,9 @@ TEST_F(MenuShell, AFullGiftBarGivesAPrizeAndStartsAgainWhileAPartOneSaysWhatIsMi
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->fillAmount, 12.0f / 40.0f);
     Click("Gift");
-    EXPECT_EQ(Screens(), "Messages (Message)");
-    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Message/Message Text"), "Win 28 more levels to open your gift");
+    EXPECT_EQ(Screens(), "Messages (Message), Mode List");
+    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Message/Message Text"),
+              "Win 28 more levels to open your gift");
     Click("OK");
 
     PrefInfo::SetGiftProgress(40);
@@ -107,7 +112,7 @@ TEST_F(MenuShell, AFullGiftBarGivesAPrizeAndStartsAgainWhileAPartOneSaysWhatIsMi
 TEST_F(MenuShell, TheSettingsSwitchesShowTheirStateAndTheBackKeyClosesThePanel) {
     Open();
     Click("Settings");
-    EXPECT_EQ(Screens(), "Settings");
+    EXPECT_EQ(Screens(), "Settings, Mode List");
     const Node* soundOff = game.scene().Find("Panels/Settings/Card/Sound/Off");
     ASSERT_NE(soundOff, nullptr);
     EXPECT_FALSE(soundOff->activeSelf());
@@ -119,17 +124,18 @@ TEST_F(MenuShell, TheSettingsSwitchesShowTheirStateAndTheBackKeyClosesThePanel) 
 
     game.backKey().Press();
     Step(30);
-    EXPECT_EQ(Screens(), "(none)");
+    EXPECT_EQ(Screens(), "Mode List");
 }
 
 TEST_F(MenuShell, ChoosingALanguageSwitchesTheTextsTheFlagAndSaysSo) {
     Open();
     Click("Settings");
     Click("Language");
-    EXPECT_EQ(Screens(), "Language, Settings");
+    EXPECT_EQ(Screens(), "Language, Settings, Mode List");
     Click("Deutsch");
     EXPECT_EQ(PrefInfo::GetLanguage(), 3);
-    EXPECT_EQ(Screens(), "Messages (Message), Settings") << "the message answers over the panel that asked";
+    EXPECT_EQ(Screens(), "Messages (Message), Settings, Mode List")
+        << "the message answers over the panel that asked";
     EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Message/Message Text"), "Die Sprache wurde geändert");
     EXPECT_TRUE(game.scene().Find("Panels/Settings/Card/Language/Flags/Deutsch")->activeSelf());
     EXPECT_FALSE(game.scene().Find("Panels/Settings/Card/Language/Flags/English")->activeSelf());
@@ -142,8 +148,9 @@ TEST_F(MenuShell, ADialogWithoutArgumentsShowsItsOwnTextsInTheCurrentLanguage) {
     LanguageManager::Instance->ChangeLanguage(3);
     MessagePanel::Show(DialogType::ComingSoonMessage);
     Step(2);
-    EXPECT_EQ(Screens(), "Messages (Coming Soon)");
-    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Coming Soon/Title"), LanguageManager::LookUp("ComingSoon_Title_Text"));
+    EXPECT_EQ(Screens(), "Messages (Coming Soon), Mode List");
+    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Coming Soon/Title"),
+              LanguageManager::LookUp("ComingSoon_Title_Text"));
     EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Coming Soon/Message Text"),
               "Dieser Modus ist bald verfügbar.\nBleib dran.");
     MessagePanel::Show(DialogType::Message, {"Hello", "World"});
@@ -156,10 +163,10 @@ TEST_F(MenuShell, TheBackKeyInTheMenuAsksBeforeLeavingAndStayingClosesTheQuestio
     Open();
     game.backKey().Press();
     Step(30);
-    EXPECT_EQ(Screens(), "Exit");
+    EXPECT_EQ(Screens(), "Exit, Mode List");
     EXPECT_NE(TextOf("Menu/Exit/Card/Exit Text").find("You have played for 0 minutes"), std::string::npos);
     Click("Stay");
-    EXPECT_EQ(Screens(), "(none)");
+    EXPECT_EQ(Screens(), "Mode List");
     EXPECT_FALSE(game.quitRequested());
     game.backKey().Press();
     Step(30);
