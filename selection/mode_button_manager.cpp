@@ -12,7 +12,6 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
-#include "platform/ui/text.h"
 #include "profile/pref_info.h"
 #include "selection/level_button_manager.h"
 #include "selection/mode_button.h"
@@ -76,7 +75,6 @@ void ModeButtonManager::Init(const std::vector<Data>& data) {
 
 void ModeButtonManager::RefreshAll() {
     language_ = PrefInfo::GetLanguage();
-    ShowTitle();
     for (const Ref<ModeButton>& card : listBtn) {
         if (ModeButton* button = card.Get()) {
             button->Refresh();
@@ -84,13 +82,7 @@ void ModeButtonManager::RefreshAll() {
     }
 }
 
-void ModeButtonManager::ShowTitle() {
-    if (Text* title = titleText.Get()) {
-        title->text = LanguageManager::LookUp("ModeList_Title_Text", "GAME MODES");
-    }
-}
-
-// The cards and the title follow a change of language while the list is shown.
+// The cards follow a change of language while the list is shown.
 void ModeButtonManager::LateUpdate() {
     if (isInit && PrefInfo::GetLanguage() != language_) {
         RefreshAll();
@@ -141,10 +133,6 @@ void ModeButtonManager::Hide() {
         return;
     }
     slide_ = StartRoutine(SlideOut());
-}
-
-void ModeButtonManager::Active() {
-    node().SetActive(true);
 }
 
 void ModeButtonManager::Deactive() {

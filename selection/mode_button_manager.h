@@ -14,7 +14,6 @@ class ModeButton;
 class Node;
 class RectTransform;
 class ScrollRect;
-class Text;
 
 // The mode list: one card per game mode, in a vertical scroll under its title. It answers the coin-spend
 // confirmation when a card's play button meets a closed chapter.
@@ -44,7 +43,6 @@ public:
     Ref<ScrollRect> sr;
     // The title, posed by how far the list is scrolled.
     Ref<Node> middle_mode_ani;
-    Ref<Text> titleText;
     Ref<ModeButton> currentSelectedModeButton;
     // The card waiting for a chapter purchase.
     Ref<ModeButton> tempButton;
@@ -62,7 +60,7 @@ public:
     virtual void Show();
     // Slides the list out downwards, then switches it off.
     void Hide();
-    void Active();
+    // Switches the list off at once.
     void Deactive();
     // Back to the top of the list and the first mode's background.
     virtual void Clean();
@@ -77,7 +75,6 @@ public:
 
 private:
     void RefreshAll();
-    void ShowTitle();
     void PoseTitle();
     void PlayCurrentLevel(ModeButton& button);
     void StopSlide();

@@ -44,14 +44,13 @@ ModeButtonManager& ModeListBuilder::Build(const InterfaceKit& kit, Node& content
     manager.sr = &scrollRect;
     manager.content = scrollRect.content;
 
-    Text& title = kit.Label(list, "Title",
-                            {{0.0f, -ModeButtonManager::TITLE_SPACE * 0.5f},
-                             {300.0f, ModeButtonManager::TITLE_SPACE - 16.0f},
-                             {0.5f, 1.0f}},
-                            "", Look::TITLE_SIZE, Look::WHITE);
+    Text& title = kit.KeyLabel(list, "Title",
+                               {{0.0f, -ModeButtonManager::TITLE_SPACE * 0.5f},
+                                {300.0f, ModeButtonManager::TITLE_SPACE - 16.0f},
+                                {0.5f, 1.0f}},
+                               "ModeList_Title_Text", Look::TITLE_SIZE, Look::WHITE);
     title.outlineColor = {Look::INK.r, Look::INK.g, Look::INK.b, 0.45f};
     title.outlineWidth = 1.6f;
-    manager.titleText = &title;
     manager.middle_mode_ani = &title.node();
     return manager;
 }

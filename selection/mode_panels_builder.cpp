@@ -40,8 +40,6 @@ struct ModeDialog {
 ModeDialog BuildModeDialog(const InterfaceKit& kit, Node& panel, const char* actionName) {
     Node& card = kit.DialogCard(panel, DIALOG);
     Text& title = kit.CardTitle(card, "");
-    // Mode names are long; a smaller title keeps clear of the close button.
-    title.maxSize = Look::HEADING_SIZE + 2.0f;
     Button& close = kit.CloseButton(card);
     UIImage& disc =
         kit.Rounded(card, "Icon Disc", {{0.0f, DISC_Y}, {DISC, DISC}}, Look::BLUE, DISC * 0.5f, true);

@@ -236,7 +236,7 @@ TEST_F(ModeList, TheListFollowsAChangeOfLanguage) {
     Start();
     language->ChangeLanguage(3);
     Run(3);
-    EXPECT_EQ(Shown(List().titleText), "SPIELMODI");
+    EXPECT_EQ(List().middle_mode_ani->GetComponent<Text>()->text, "SPIELMODI");
     EXPECT_EQ(Shown(Card(GameMode::MoveTheBox).modeNameText), "BEWEG DIE KISTE");
     EXPECT_EQ(Shown(Card(GameMode::MoveTheBox).currentLevelText), "LEVEL 3");
 }
