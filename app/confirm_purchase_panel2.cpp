@@ -3,13 +3,35 @@
 #include <algorithm>
 
 #include "app/coin_manager.h"
+#include "app/game_sprites.h"
 #include "app/i_on_purchased.h"
+#include "app/interface_kit.h"
+#include "app/language_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "localisation/format_text.h"
+#include "platform/scene/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+
+namespace {
+
+constexpr Vec2 CARD_SIZE{300.0f, 300.0f};
+constexpr Vec2 PRICE_SIZE{176.0f, 60.0f};
+constexpr float PRICE_Y = 42.0f;
+constexpr float COIN_SIZE = 44.0f;
+constexpr float PRICE_FONT = 30.0f;
+constexpr float NEED_Y = -32.0f;
+constexpr Vec2 BUY_SIZE{210.0f, 56.0f};
+constexpr float BUY_Y = -100.0f;
+
+}  // namespace
 
 void ConfirmPurchasePanel2::Show(Component& purchaseListener, const std::string& panelTitle, int panelPrice) {
     listener = &purchaseListener;
     title = panelTitle;
     price = panelPrice;
+    Refresh();
     Active();
 }
 
@@ -22,7 +44,7 @@ void ConfirmPurchasePanel2::Accept() {
         return;
     }
     CoinManager::Spend(price);
-    SoundManager::Play(SFX::success, 1.0f);
+    SoundManager::Play(SFX::success, SUCCESS_VOLUME);
     Close();
     if (auto* answer = dynamic_cast<IOnPurchased*>(listener.Get())) {
         answer->OnPurchased();
@@ -34,4 +56,65 @@ void ConfirmPurchasePanel2::Decline() {
     if (auto* answer = dynamic_cast<IOnPurchased*>(listener.Get())) {
         answer->OnCancelled();
     }
+}
+
+void ConfirmPurchasePanel2::Refresh() {
+    const int missing = MissingCoins();
+    if (titleText) {
+        titleText->text = title;
+    }
+    if (priceText) {
+        priceText->text = std::to_string(price);
+    }
+    if (needText) {
+        needText->text = missing > 0 ? FormatText(LanguageManager::LookUp("PurchasePanel_YoullNeed_Text"),
+                                                  {std::to_string(missing)})
+                                     : std::string();
+    }
+    if (buyText) {
+        buyText->text = LanguageManager::LookUp("BUYNOW_Text");
+    }
+    const Color face = missing > 0 ? Look::LOCKED : Look::GREEN;
+    if (buyFace) {
+        buyFace->color = face;
+    }
+    if (buyLip) {
+        buyLip->color = Look::Darker(face);
+    }
+    if (buyText) {
+        buyText->outlineColor = Look::Darker(face, 0.35f);
+    }
+    if (buyButton) {
+        buyButton->interactable = missing == 0;
+    }
+}
+
+void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
+    Node& card = kit.DialogCard(node(), CARD_SIZE);
+    titleText = &kit.CardTitle(card, title);
+    kit.CloseButton(card).onClick.AddListener([this] { Decline(); });
+
+    UIImage& tag = kit.Rounded(card, "Price", {{0.0f, PRICE_Y}, PRICE_SIZE}, Look::CARD_TINT, PRICE_SIZE.y * 0.5f);
+    const float textWidth = PRICE_SIZE.x - COIN_SIZE - 28.0f;
+    kit.Image(tag.node(), "Coin", {{COIN_SIZE * 0.5f + 10.0f, 0.0f}, {COIN_SIZE, COIN_SIZE}, {0.0f, 0.5f}},
+              Look::WHITE, Sprites::COIN);
+    priceText = &kit.Label(tag.node(), "Price Text",
+                           {{COIN_SIZE + 18.0f + textWidth * 0.5f, 1.0f}, {textWidth, PRICE_SIZE.y - 10.0f},
+                            {0.0f, 0.5f}},
+                           std::to_string(price), PRICE_FONT, Look::INK);
+
+    Text& need = kit.Label(card, "Need Text", {{0.0f, NEED_Y}, {CARD_SIZE.x - 40.0f, 44.0f}}, "", Look::BODY_SIZE,
+                           Look::RED);
+    needText = &need;
+
+    LabelledButton buy = kit.TextButton(card, "Buy", {{0.0f, BUY_Y}, BUY_SIZE}, Look::GREEN,
+                                        LanguageManager::LookUp("BUYNOW_Text"));
+    buy.button.onClick.AddListener([this] { Accept(); });
+    buyButton = &buy.button;
+    buyText = &buy.label;
+    buyFace = buy.button.GetComponent<UIImage>();
+    if (Node* lip = card.FindChild("Buy Lip")) {
+        buyLip = lip->GetComponent<UIImage>();
+    }
+    Refresh();
 }
