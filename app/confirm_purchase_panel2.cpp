@@ -110,6 +110,8 @@ void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
     LabelledButton buy = kit.TextButton(card, "Buy", {{0.0f, BUY_Y}, BUY_SIZE}, Look::GREEN,
                                         LanguageManager::LookUp("BUYNOW_Text"));
     buy.button.onClick.AddListener([this] { Accept(); });
+    // The face's own colour tells a purchase out of reach; the button's dimming would show the lip through.
+    buy.button.disabledColor = Look::WHITE;
     buyButton = &buy.button;
     buyText = &buy.label;
     buyFace = buy.button.GetComponent<UIImage>();
