@@ -11,19 +11,29 @@
 #include "localisation/format_text.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 
 namespace {
 
-constexpr Vec2 CARD_SIZE{300.0f, 300.0f};
+// The card is taller while it has to say what is missing; the parts keep their places from its top and
+// bottom edges.
+constexpr Vec2 CARD_SIZE{316.0f, 300.0f};
+constexpr float SHORT_CARD_HEIGHT = 250.0f;
 constexpr Vec2 PRICE_SIZE{176.0f, 60.0f};
-constexpr float PRICE_Y = 42.0f;
+constexpr float PRICE_FROM_TOP = 112.0f;
 constexpr float COIN_SIZE = 44.0f;
 constexpr float PRICE_FONT = 30.0f;
-constexpr float NEED_Y = -32.0f;
+constexpr float NEED_FROM_TOP = 184.0f;
 constexpr Vec2 BUY_SIZE{210.0f, 56.0f};
-constexpr float BUY_Y = -100.0f;
+constexpr float BUY_FROM_BOTTOM = 46.0f;
+
+void SetHeight(Node* node, float height) {
+    if (auto* rect = node != nullptr ? node->GetComponent<RectTransform>() : nullptr) {
+        rect->sizeDelta.y = height;
+    }
+}
 
 }  // namespace
 
@@ -87,14 +97,19 @@ void ConfirmPurchasePanel2::Refresh() {
     if (buyButton) {
         buyButton->interactable = missing == 0;
     }
+    const float height = missing > 0 ? CARD_SIZE.y : SHORT_CARD_HEIGHT;
+    SetHeight(card.Get(), height);
+    SetHeight(node().FindChild("Card Shadow"), height);
 }
 
 void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
-    Node& card = kit.DialogCard(node(), CARD_SIZE);
-    titleText = &kit.CardTitle(card, title);
-    kit.CloseButton(card).onClick.AddListener([this] { Decline(); });
+    Node& shown = kit.DialogCard(node(), CARD_SIZE);
+    card = &shown;
+    titleText = &kit.CardTitle(shown, title);
+    kit.CloseButton(shown).onClick.AddListener([this] { Decline(); });
 
-    UIImage& tag = kit.Rounded(card, "Price", {{0.0f, PRICE_Y}, PRICE_SIZE}, Look::CARD_TINT, PRICE_SIZE.y * 0.5f);
+    UIImage& tag = kit.Rounded(shown, "Price", {{0.0f, -PRICE_FROM_TOP}, PRICE_SIZE, {0.5f, 1.0f}}, Look::CARD_TINT,
+                               PRICE_SIZE.y * 0.5f);
     const float textWidth = PRICE_SIZE.x - COIN_SIZE - 28.0f;
     kit.Image(tag.node(), "Coin", {{COIN_SIZE * 0.5f + 10.0f, 0.0f}, {COIN_SIZE, COIN_SIZE}, {0.0f, 0.5f}},
               Look::WHITE, Sprites::COIN);
@@ -103,11 +118,10 @@ void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
                             {0.0f, 0.5f}},
                            std::to_string(price), PRICE_FONT, Look::INK);
 
-    Text& need = kit.Label(card, "Need Text", {{0.0f, NEED_Y}, {CARD_SIZE.x - 40.0f, 44.0f}}, "", Look::BODY_SIZE,
-                           Look::RED);
-    needText = &need;
+    needText = &kit.Label(shown, "Need Text", {{0.0f, -NEED_FROM_TOP}, {CARD_SIZE.x - 40.0f, 44.0f}, {0.5f, 1.0f}}, "",
+                          Look::BODY_SIZE, Look::RED);
 
-    LabelledButton buy = kit.TextButton(card, "Buy", {{0.0f, BUY_Y}, BUY_SIZE}, Look::GREEN,
+    LabelledButton buy = kit.TextButton(shown, "Buy", {{0.0f, BUY_FROM_BOTTOM}, BUY_SIZE, {0.5f, 0.0f}}, Look::GREEN,
                                         LanguageManager::LookUp("BUYNOW_Text"));
     buy.button.onClick.AddListener([this] { Accept(); });
     // The face's own colour tells a purchase out of reach; the button's dimming would show the lip through.
@@ -115,7 +129,7 @@ void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
     buyButton = &buy.button;
     buyText = &buy.label;
     buyFace = buy.button.GetComponent<UIImage>();
-    if (Node* lip = card.FindChild("Buy Lip")) {
+    if (Node* lip = shown.FindChild("Buy Lip")) {
         buyLip = lip->GetComponent<UIImage>();
     }
     Refresh();

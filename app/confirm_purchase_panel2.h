@@ -23,6 +23,7 @@ public:
     int price = 0;
 
     // The drawn parts, filled by Build.
+    Ref<Node> card;
     Ref<Text> titleText;
     Ref<Text> priceText;
     Ref<Text> needText;

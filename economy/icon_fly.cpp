@@ -20,8 +20,8 @@
 namespace {
 
 constexpr Color GOLD{1.0f, 0.82f, 0.25f, 1.0f};
-constexpr Vec2 ICON_SIZE{0.62f, 0.62f};
-constexpr Vec2 GLOW_SIZE{1.3f, 1.3f};
+constexpr Vec2 ICON_SIZE{0.5f, 0.5f};
+constexpr Vec2 GLOW_SIZE{1.0f, 1.0f};
 // Above the level and its effects: the icon flies to the interface.
 constexpr int32_t ICON_ORDER = 11;
 constexpr int32_t GLOW_ORDER = 10;
