@@ -108,21 +108,22 @@ void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
     titleText = &kit.CardTitle(shown, title);
     kit.CloseButton(shown).onClick.AddListener([this] { Decline(); });
 
-    UIImage& tag = kit.Rounded(shown, "Price", {{0.0f, -PRICE_FROM_TOP}, PRICE_SIZE, {0.5f, 1.0f}}, Look::CARD_TINT,
-                               PRICE_SIZE.y * 0.5f);
+    UIImage& tag = kit.Rounded(shown, "Price", {{0.0f, -PRICE_FROM_TOP}, PRICE_SIZE, {0.5f, 1.0f}},
+                               Look::CARD_TINT, PRICE_SIZE.y * 0.5f);
     const float textWidth = PRICE_SIZE.x - COIN_SIZE - 28.0f;
     kit.Image(tag.node(), "Coin", {{COIN_SIZE * 0.5f + 10.0f, 0.0f}, {COIN_SIZE, COIN_SIZE}, {0.0f, 0.5f}},
               Look::WHITE, Sprites::COIN);
-    priceText = &kit.Label(tag.node(), "Price Text",
-                           {{COIN_SIZE + 18.0f + textWidth * 0.5f, 1.0f}, {textWidth, PRICE_SIZE.y - 10.0f},
-                            {0.0f, 0.5f}},
-                           std::to_string(price), PRICE_FONT, Look::INK);
+    priceText = &kit.Label(
+        tag.node(), "Price Text",
+        {{COIN_SIZE + 18.0f + textWidth * 0.5f, 1.0f}, {textWidth, PRICE_SIZE.y - 10.0f}, {0.0f, 0.5f}},
+        std::to_string(price), PRICE_FONT, Look::INK);
 
-    needText = &kit.Label(shown, "Need Text", {{0.0f, -NEED_FROM_TOP}, {CARD_SIZE.x - 40.0f, 44.0f}, {0.5f, 1.0f}}, "",
-                          Look::BODY_SIZE, Look::RED);
+    needText =
+        &kit.Label(shown, "Need Text", {{0.0f, -NEED_FROM_TOP}, {CARD_SIZE.x - 40.0f, 44.0f}, {0.5f, 1.0f}},
+                   "", Look::BODY_SIZE, Look::RED);
 
-    LabelledButton buy = kit.TextButton(shown, "Buy", {{0.0f, BUY_FROM_BOTTOM}, BUY_SIZE, {0.5f, 0.0f}}, Look::GREEN,
-                                        LanguageManager::LookUp("BUYNOW_Text"));
+    LabelledButton buy = kit.TextButton(shown, "Buy", {{0.0f, BUY_FROM_BOTTOM}, BUY_SIZE, {0.5f, 0.0f}},
+                                        Look::GREEN, LanguageManager::LookUp("BUYNOW_Text"));
     buy.button.onClick.AddListener([this] { Accept(); });
     // The face's own colour tells a purchase out of reach; the button's dimming would show the lip through.
     buy.button.disabledColor = Look::WHITE;

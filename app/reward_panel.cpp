@@ -48,8 +48,8 @@ void RewardPanel::Build(const InterfaceKit& kit) {
     Node& card = kit.DialogCard(node(), CARD_SIZE);
     kit.Image(card, "Glow", {{0.0f, PICTURE_Y}, {GLOW_SIZE, GLOW_SIZE}}, Look::GOLD, Sprites::STAR_GLOW);
     kit.Image(card, "Coin", {{0.0f, PICTURE_Y}, {COIN_SIZE, COIN_SIZE}}, Look::WHITE, Sprites::COIN);
-    Text& text = kit.Label(card, "Message", {{0.0f, MESSAGE_Y}, {CARD_SIZE.x - 40.0f, 70.0f}}, "", Look::BODY_SIZE,
-                           Look::INK);
+    Text& text = kit.Label(card, "Message", {{0.0f, MESSAGE_Y}, {CARD_SIZE.x - 40.0f, 70.0f}}, "",
+                           Look::BODY_SIZE, Look::INK);
     message = &text;
     LabelledButton claim = kit.TextButton(card, "Claim", {{0.0f, CLAIM_Y}, CLAIM_SIZE}, Look::GREEN,
                                           LanguageManager::LookUp("Claim_Text", "CLAIM"));

@@ -179,8 +179,22 @@ Node& LightingAppear(Scene& scene, Node& holder) {
 }
 
 constexpr std::array<Factory, EFFECT_TYPE_COUNT> FACTORIES = {
-    Explode,    ExplodeFirework,      StarPopUp, Smoke,   Tnt,   WhiteSmoke, FireworkDestroy,  IconFly::BuildTemplate,
-    EffectMesh, EffectSmokeDisappear, Dirt,      CoinEffect::BuildCoin, CoinEffect::BuildCoin2, Explode2,   WhiteSmokeAppear, LightingAppear,
+    Explode,
+    ExplodeFirework,
+    StarPopUp,
+    Smoke,
+    Tnt,
+    WhiteSmoke,
+    FireworkDestroy,
+    IconFly::BuildTemplate,
+    EffectMesh,
+    EffectSmokeDisappear,
+    Dirt,
+    CoinEffect::BuildCoin,
+    CoinEffect::BuildCoin2,
+    Explode2,
+    WhiteSmokeAppear,
+    LightingAppear,
 };
 
 }  // namespace

@@ -39,7 +39,8 @@ void CoinInterface::Build(const InterfaceKit& kit, Node& menuTopBar, ConfirmPurc
     Node& overlay = kit.scene().CreateNode("Result Coins");
     overlay.AddComponent<RectTransform>().Stretch();
     Node& content = kit.Cover(overlay, "Content");
-    CoinPanel& resultCounter = CoinPanel::Build(kit, content, {CounterCentre(barMiddle), COUNTER_SIZE, {1.0f, 1.0f}});
+    CoinPanel& resultCounter =
+        CoinPanel::Build(kit, content, {CounterCentre(barMiddle), COUNTER_SIZE, {1.0f, 1.0f}});
     DrawOnTop(overlay);
     content.SetActive(false);
     overlay.AddComponent<ResultCoinOverlay>().content = &content;

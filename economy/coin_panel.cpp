@@ -76,9 +76,10 @@ CoinPanel& CoinPanel::Build(const InterfaceKit& kit, Node& parent, const Place& 
     kit.Image(pop, "Coin", {{coinSize * 0.5f - 8.0f, 0.0f}, {coinSize, coinSize}, {0.0f, 0.5f}}, Look::WHITE,
               Sprites::COIN);
     const float textWidth = place.size.x - coinSize - 4.0f;
-    Text& text = kit.Label(pop, "Coin Text",
-                           {{-textWidth * 0.5f - height * 0.3f, 1.0f}, {textWidth, height - 6.0f}, {1.0f, 0.5f}},
-                           CoinManager::CounterText(CoinManager::Coins()), DIGIT_SIZE, Look::WHITE);
+    Text& text =
+        kit.Label(pop, "Coin Text",
+                  {{-textWidth * 0.5f - height * 0.3f, 1.0f}, {textWidth, height - 6.0f}, {1.0f, 0.5f}},
+                  CoinManager::CounterText(CoinManager::Coins()), DIGIT_SIZE, Look::WHITE);
     text.horizontal = HorizontalAlignment::Right;
 
     auto& panel = counter.AddComponent<CoinPanel>();

@@ -223,7 +223,8 @@ RewardEffect& RewardEffect::Build(const InterfaceKit& kit, Node& counter) {
     Node& root = kit.scene().CreateNode("Reward Effect");
     root.AddComponent<RectTransform>().Stretch();
     Node& pool = kit.Cover(root, "Holder");
-    UIImage& icon = kit.Image(root, "Coin Icon", {{0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE}}, Look::WHITE, Sprites::COIN);
+    UIImage& icon =
+        kit.Image(root, "Coin Icon", {{0.0f, 0.0f}, {ICON_SIZE, ICON_SIZE}}, Look::WHITE, Sprites::COIN);
     icon.sortingLayer = SortingLayer::Overlay;
     icon.node().SetActive(false);
 

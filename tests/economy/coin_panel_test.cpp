@@ -11,10 +11,8 @@ TEST(CoinManager, CounterTextPadsToFiveDigitsWithDimZeros) {
         int coin;
         std::string text;
     } cases[] = {
-        {7, "<color=#1F3461>0000</color>7"},
-        {120, "<color=#1F3461>00</color>120"},
-        {0, "<color=#1F3461>0000</color>0"},
-        {12345, "<color=#1F3461></color>12345"},
+        {7, "<color=#1F3461>0000</color>7"},       {120, "<color=#1F3461>00</color>120"},
+        {0, "<color=#1F3461>0000</color>0"},       {12345, "<color=#1F3461></color>12345"},
         {123456, "<color=#1F3461></color>123456"},
     };
     for (const auto& [coin, text] : cases) {

@@ -38,7 +38,8 @@ struct CoinWorld {
     CoinManager* coins = nullptr;
 
     explicit CoinWorld(int startCoins = 0) {
-        game = std::make_unique<Game>(Game::Settings{.profilePath = dir.File("p.db"), .seed = 5, .captureLog = true});
+        game = std::make_unique<Game>(
+            Game::Settings{.profilePath = dir.File("p.db"), .seed = 5, .captureLog = true});
         PrefInfo::SetCoin(startCoins);
         Node& services = scene().CreateNode("Services");
         sound = &services.AddComponent<RecordingSoundManager>();
@@ -50,7 +51,8 @@ struct CoinWorld {
 
     // A counter at the top right of the screen, built like the game's own, that counts its pops.
     CountingCoinPanel& Counter(const std::string& name = "Counter") {
-        Node& counter = kit().Box(scene().CreateNode(name + " Holder"), name, {{-80.0f, -32.0f}, {132.0f, 38.0f}, {1.0f, 1.0f}});
+        Node& counter = kit().Box(scene().CreateNode(name + " Holder"), name,
+                                  {{-80.0f, -32.0f}, {132.0f, 38.0f}, {1.0f, 1.0f}});
         Node& pop = kit().Box(counter, "Pop", {{0.0f, 0.0f}, {132.0f, 38.0f}});
         Text& text = kit().Label(pop, "Coin Text", {{0.0f, 0.0f}, {100.0f, 30.0f}}, "", 19.0f, Look::WHITE);
         auto& panel = counter.AddComponent<CountingCoinPanel>();

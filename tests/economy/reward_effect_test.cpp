@@ -17,8 +17,9 @@ struct Flight : CoinWorld {
     explicit Flight(int startCoins = 0) : CoinWorld(startCoins) { Frames(1); }
 
     int IconsInTheAir() const {
-        return static_cast<int>(std::count_if(effect.icons.begin(), effect.icons.end(),
-                                              [](const Ref<Node>& icon) { return icon && icon->activeSelf(); }));
+        return static_cast<int>(
+            std::count_if(effect.icons.begin(), effect.icons.end(),
+                          [](const Ref<Node>& icon) { return icon && icon->activeSelf(); }));
     }
     int CoinSounds() const {
         int count = 0;
