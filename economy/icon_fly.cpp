@@ -6,6 +6,7 @@
 #include "app/game_sprites.h"
 #include "app/game_ui.h"
 #include "audio_fx/sound_manager.h"
+#include "economy/reward_effect.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_presets.h"
@@ -84,8 +85,7 @@ Vec2 IconFly::Destination() {
 }
 
 Vec2 IconFly::CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o) {
-    const float u = 1.0f - t;
-    return a * (u * u) + b * (2.0f * u * t) + o * (t * t);
+    return RewardEffect::CalculatePoint(t, a, b, o);
 }
 
 Routine IconFly::Glow() {
