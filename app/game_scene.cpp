@@ -12,27 +12,31 @@
 #include "app/controller.h"
 #include "app/daily_challenge_manager.h"
 #include "app/data_loader.h"
-#include "app/dialog.h"
 #include "app/exit.h"
+#include "app/exit_panel_view.h"
 #include "app/flash.h"
 #include "app/game_components.h"
 #include "app/game_controller.h"
 #include "app/game_sprites.h"
 #include "app/game_ui.h"
-#include "app/game_ui_view.h"
+#include "app/game_ui_layout.h"
 #include "app/hint_manager.h"
 #include "app/level_generator.h"
 #include "app/master_control.h"
 #include "app/interface_kit.h"
+#include "app/language_panel.h"
+#include "app/menu_bars.h"
 #include "app/menu_controller.h"
 #include "app/menu_regions.h"
 #include "app/menu_stand_in.h"
 #include "app/message_panel.h"
+#include "app/message_panel_view.h"
 #include "app/mode_unlocked_panel.h"
 #include "app/present_box.h"
 #include "app/rate.h"
 #include "app/reward_panel.h"
 #include "app/settings.h"
+#include "app/settings_panel_view.h"
 #include "app/special_level_panel.h"
 #include "app/time_reminder_panel.h"
 #include "app/tutorial_panel.h"
@@ -75,25 +79,6 @@ T& AddPanel(Scene& scene, Node& holder, const char* name) {
     return scene.CreateNode(name, &holder).AddComponent<T>();
 }
 
-// The message dialogs in DialogType order, each a title and a message with its own default texts.
-void AddDialogs(Scene& scene, MessagePanel& panel) {
-    Node& content = scene.CreateNode("Content", &panel.node());
-    panel.content = &content;
-    const std::pair<const char*, std::vector<std::string>> dialogs[] = {
-        {"Message", {"message_text", "Message_Description_Text"}},
-        {"Congrat", {"Daily_Finish_Level_Congrat", "Congrat_Description_Text"}},
-        {"No Connection", {"NoConnection_Title_Text", "NoConnection_Description_Text"}},
-        {"Coming Soon", {"ComingSoon_Title_Text", "ComingSoon_Description_Text"}},
-    };
-    for (const auto& [name, keys] : dialogs) {
-        Node& node = scene.CreateNode(name, &content);
-        auto& dialog = node.AddComponent<Dialog>();
-        dialog.keys = keys;
-        dialog.texts.resize(keys.size());
-        node.SetActive(false);
-    }
-}
-
 }  // namespace
 
 GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder) {
@@ -134,10 +119,8 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     auto& menu = menuNode.AddComponent<MenuController>();
     menuNode.AddComponent<MenuStandIn>();
     const MenuRegions regions = MenuRegions::Build(kit, menuNode);
-    (void)regions;
+    MenuBars::Build(kit, regions, menu);
     Node& hud = scene.CreateNode("HUD");
-    built.ui = &hud.AddComponent<GameUI>();
-    hud.AddComponent<GameUIView>();
     Node& crown = scene.CreateNode("Crown");
     crown.SetActive(false);
 
@@ -152,15 +135,18 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     SliceEffectPackBuilder::Build(swipe);
     Collector& collector = AddCollector(scene, view);
     built.flow->levelGenerator = built.generator;
-    built.flow->ui = built.ui;
     built.flow->collector = &collector;
 
     Node& panels = scene.CreateNode("Panels");
-    built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
-    AddDialogs(scene, *built.messages);
+    built.ui = &GameUILayout::Build(kit, hud, panels);
+    built.flow->ui = built.ui;
     menu.exit = &AddPanel<Exit>(scene, menu.node(), "Exit");
+    ExitPanelView::Build(kit, *menu.exit);
     menu.exit->node().SetActive(false);
     menu.settings = &AddPanel<Settings>(scene, panels, "Settings");
+    auto& languages = AddPanel<LanguagePanel>(scene, panels, "Language");
+    SettingsPanelView::Build(kit, *menu.settings, languages);
+    languages.Build(kit);
     auto& notifier = AddPanel<AchievementNotifier>(scene, panels, "Achievement Notifier");
     auto& rate = AddPanel<Rate>(scene, panels, "Rate");
     built.flow->rate = &rate;
@@ -169,7 +155,6 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.controller = &controllerNode.AddComponent<Controller>();
     built.controller->menuController = &menu;
     built.controller->gameController = built.flow;
-    built.controller->messagePanel = built.messages;
     built.controller->notifier = &notifier;
     built.controller->crownTransform = &crown;
     auto& confirm = AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase");
@@ -181,7 +166,12 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
                                 &reward,
                                 &AddPanel<TutorialPanel>(scene, panels, "Tutorial"),
                                 menu.settings.Get(),
+                                &languages,
                                 &rate};
+    // Messages go over every other panel: they answer what the panel under them did.
+    built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
+    MessagePanelView::Build(kit, *built.messages);
+    built.controller->messagePanel = built.messages;
     CoinInterface::Build(kit, regions.topBar, confirm, reward);
     return built;
 }

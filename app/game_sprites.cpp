@@ -44,11 +44,29 @@ constexpr std::array FIXED_NAMES = {
     Sprites::COIN,
     Sprites::HAND_POINTER,
     Sprites::HAND_POINTER_PRESSED,
+    Sprites::HAND_POINTER_DOWN,
     Sprites::CREATURE_MONSTER,
     Sprites::CREATURE_STICKMAN,
     Sprites::GHOST,
     Sprites::LOCK,
     Sprites::BUTTON_ROUND,
+    Sprites::ICON_GEAR,
+    Sprites::ICON_GIFT,
+    Sprites::ICON_WHEEL,
+    Sprites::ICON_CALENDAR,
+    Sprites::ICON_SPEAKER,
+    Sprites::ICON_MUSIC,
+    Sprites::ICON_VIBRATION,
+    Sprites::ICON_HOME,
+    Sprites::ICON_RETRY,
+    Sprites::ICON_PLAY,
+    Sprites::ICON_GLOBE,
+    Sprites::ICON_SLASH,
+    Sprites::ICON_TROPHY,
+    Sprites::ICON_REWIND,
+    Sprites::ICON_HINT,
+    Sprites::ICON_SKIP,
+    Sprites::ICON_CUT,
     Sprites::BACKGROUND_BUBBLES,
     Sprites::BACKGROUND_HILLS,
     Sprites::BACKGROUND_STRIPES,
@@ -74,7 +92,7 @@ std::span<const std::string_view> GameSpriteNames() {
 void PaintGameSprites(SpriteAtlas& atlas) {
     std::vector<SpriteArt> art;
     for (const auto& group :
-         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, BackgroundArt}) {
+         {TintableArt, RewardArt, GoalIconArt, DigitArt, FigureArt, LevelArt, InterfaceIconArt, BackgroundArt}) {
         std::ranges::move(group(), std::back_inserter(art));
     }
     std::vector<Image> images(art.size());

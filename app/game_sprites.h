@@ -44,11 +44,33 @@ inline constexpr std::string_view COIN = "coin";
 inline constexpr std::string_view HAND_POINTER = "hand_pointer";
 // The same hand with the finger pressed down, for the tap demonstration.
 inline constexpr std::string_view HAND_POINTER_PRESSED = "hand_pointer_pressed";
+// The same hand turned to point down, at a button below it.
+inline constexpr std::string_view HAND_POINTER_DOWN = "hand_pointer_down";
 inline constexpr std::string_view CREATURE_MONSTER = "creature_monster";
 inline constexpr std::string_view CREATURE_STICKMAN = "creature_stickman";
 inline constexpr std::string_view GHOST = "ghost";
 inline constexpr std::string_view LOCK = "lock";
 inline constexpr std::string_view BUTTON_ROUND = "button_round";
+
+// White interface icons, for the faces of buttons and counters, tinted at run time; the slash lies over an
+// icon that is switched off.
+inline constexpr std::string_view ICON_GEAR = "icon_gear";
+inline constexpr std::string_view ICON_GIFT = "icon_gift";
+inline constexpr std::string_view ICON_WHEEL = "icon_wheel";
+inline constexpr std::string_view ICON_CALENDAR = "icon_calendar";
+inline constexpr std::string_view ICON_SPEAKER = "icon_speaker";
+inline constexpr std::string_view ICON_MUSIC = "icon_music";
+inline constexpr std::string_view ICON_VIBRATION = "icon_vibration";
+inline constexpr std::string_view ICON_HOME = "icon_home";
+inline constexpr std::string_view ICON_RETRY = "icon_retry";
+inline constexpr std::string_view ICON_PLAY = "icon_play";
+inline constexpr std::string_view ICON_GLOBE = "icon_globe";
+inline constexpr std::string_view ICON_SLASH = "icon_slash";
+inline constexpr std::string_view ICON_TROPHY = "icon_trophy";
+inline constexpr std::string_view ICON_REWIND = "icon_rewind";
+inline constexpr std::string_view ICON_HINT = "icon_hint";
+inline constexpr std::string_view ICON_SKIP = "icon_skip";
+inline constexpr std::string_view ICON_CUT = "icon_cut";
 
 // Soft in-game backgrounds, near white, tinted with the mode's background colour.
 inline constexpr std::string_view BACKGROUND_BUBBLES = "background_bubbles";

@@ -1,62 +1,126 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "app/game_mode.h"
+#include "app/i_cleanable.h"
 #include "app/level_data.h"
 #include "app/singleton_component.h"
 #include "level_objects/block_type.h"
+#include "platform/core/vec2.h"
 #include "platform/scene/node.h"
+#include "platform/scene/ref.h"
 
-// The in-game heads-up panel as the level rules see it: they keep its goal line up to date.
-class GameUI : public ComponentBase<GameUI, SingletonComponent<GameUI>> {
+class HintPanel;
+class HintPanel_Stuck;
+class ResultPanel;
+class SkipPanel;
+class SliceLine;
+class Text;
+class UIImage;
+
+// The heads-up panel over a level: its title, the cut counter, the goal line of its rule, the hint and
+// skip buttons with their counts, retry, home and rewind, the one-time pointers that teach those buttons,
+// and the short wait between a win and the result panel.
+class GameUI : public ComponentBase<GameUI, SingletonComponent<GameUI>>, public ICleanable {
 public:
-    static inline thread_local GameUI* Instance = nullptr;
+    static constexpr float RESULT_WAIT = 1.0f;
+    static constexpr float STOP_WAIT_HOLD = 0.1f;
+    // Retries of one level after which the hand shows the hint button.
+    static constexpr int EARLY_RETRIES_FOR_HAND = 5;
+    static constexpr int LATE_RETRIES_FOR_HAND = 8;
+    static constexpr int LAST_EARLY_LEVEL = 50;
+    static constexpr int REWIND_TUTORIAL_LEVEL = 54;
+    static constexpr Vec2 BUTTON_ROW_POSITION{0.0f, 38.0f};
+    static constexpr float HIDDEN_X = 500.0f;
+    static constexpr float SLIDE_FACTOR = 0.3f;
+    static constexpr int MAX_WARNING_VIBRATION_MS = 150;
 
+    // Set in the scene.
+    Ref<Text> currentLevelText;
+    Ref<Text> totalSliceText;
+    // One child per goal kind (move, star, destroy, kill, rescue) with that kind's picture; the move kind's
+    // child 1 is the level's goal icon, the destroy kind's child 0 takes the colour of the shapes to
+    // destroy.
+    Ref<Node> modeTargetInfoContent;
+    // The goal text every kind shares.
+    Ref<Text> goalLineText;
+    // The hint and skip buttons with everything drawn with them.
+    Ref<Node> hintBtn;
+    Ref<Node> skipBtn;
+    Ref<Text> hintButtonText;
+    Ref<Text> skipButtonText;
+    Ref<Node> hintAmountPanel;
+    Ref<Node> skipAmountPanel;
+    Ref<UIImage> amountHintImage;
+    Ref<UIImage> amountSkipImage;
+    // The row of retry, home and rewind; its child 2 is the rewind button.
+    Ref<Node> buttonHolder;
+    Ref<Node> handHintObj;
+    Ref<Node> tutRetry;
+    Ref<Node> tutHint;
+    Ref<Node> tutSkip;
+    Ref<Node> tutShop;
+    Ref<HintPanel> hintPanel;
+    Ref<HintPanel_Stuck> hintPanel_Stuck;
+    Ref<SkipPanel> skipPanel;
+    Ref<ResultPanel> result;
+    Ref<SliceLine> sliceLine;
+
+    // Kept by the code.
+    std::vector<Ref<Node>> modeTargetInfoText;
+    // The goal kind shown with the goal text.
+    Ref<Node> currentTargetText;
+    LevelDataPtr levelData;
     bool canPress = true;
+    bool canUseHint = true;
     int retryCount = 0;
     bool didShowMaxSlice = false;
+    bool stopWaiting = false;
+    bool isInit = false;
 
-    // What the heads-up line and the result notice show until the full panels exist: the level in play,
-    // and once it is won its stars, with a tap going on to the next level.
-    int32_t shownLevel = 0;
-    GameMode shownMode = GameMode::MoveTheBox;
-    bool resultShown = false;
-    int resultStars = 0;
-
-    void Awake() override { Instance = this; }
-    // A tap on the result notice goes on to the next level.
-    void Update() override;
-    void OnDestroy() override {
-        if (Instance == this) {
-            Instance = nullptr;
-        }
-    }
-
-    // The goal line: cuts made against the maximum, progress against the target in a colour.
-    virtual void UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
-                              bool sliceLimit, GameMode mode) {
-        (void)currentSlice, (void)maxSlice, (void)currentTarget, (void)target, (void)type, (void)sliceLimit,
-            (void)mode;
-    }
+    void Clean() override { canPress = true; }
 
     // Resets the panel for a level that is about to be built.
-    virtual void SetUp(const LevelData& levelData);
-    // A swipe was refused because the level's cut limit is reached.
-    virtual void MaxWarning() {}
+    virtual void SetUp(const LevelData& level);
+    // The title, the cut counter and the goal line of the level in play.
+    virtual void UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
+                              bool sliceLimit, GameMode mode);
+    void UpdateHintAndSkipInfo();
     // A short pulse of the goal line, when a flying icon reaches it.
-    virtual void PopUpTarget() {}
-    virtual void Show() { node().SetActive(true); }
-    virtual void Hide() { node().SetActive(false); }
-    static constexpr float RESULT_WAIT = 1.0f;
+    void PopUpTarget();
+    // A swipe was refused because the level's cut limit is reached.
+    virtual void MaxWarning();
+    void UpdatePointer(Vec2 start, Vec2 end);
 
-    // Waits a moment, then opens the result panel with the level's stars and coins. Until that panel
-    // exists the wait ends with the payout the panel makes, `coin` + `bonus` into the balance, and the
-    // result notice.
+    void Retry();
+    void Back();
+    void ShowHintPanel();
+    void ShowSkipPanel();
+    // The hint panel's confirmation.
+    void Hint();
+    // The skip panel's confirmation.
+    void Skip();
+    void HintStuck();
+    // A pop-up opened from the panel has closed; presses count again unless a win is on its way to the
+    // result.
+    void OnPopUpClosed();
+
+    void ShowHint() { canUseHint = true; }
+    void HideHint() { canUseHint = false; }
+
+    virtual void Show();
+    virtual void Hide();
+    void Active() { node().SetActive(true); }
+    void Deactive();
+
+    // Opens the result panel a moment from now, with the level's stars and coins.
     virtual void ShowResult(int level, int coin, int bonus, int totalStar);
+    Routine WaitShowResult(int level, int coin, int bonus, int totalStar);
+    void StopWaitForResult();
+    bool IsWaitingForResult() const { return resultRoutine_ != 0; }
 
-private:
-    Routine PayOutLater(int amount, int totalStar);
-
-public:
     // UpdateTarget on the instance, if there is one.
     static void Target(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
                        bool sliceLimit) {
@@ -65,4 +129,24 @@ public:
                                    GameMode::MoveTheBox);
         }
     }
+
+private:
+    void ShowRewindButton(bool shown);
+    void ShowRetryHand(int level);
+    void ShowOnePointer(int level);
+    void ShowGoal(int kind, int currentTarget, int target, BlockType type);
+    void SetBadge(int count, Node* badge, Text* countText, UIImage* image);
+    void SetAnimatorEnabled(bool enabled);
+    Node* RewindButton() const;
+    SliceLine* Line() const;
+    int ModeIndex() const;
+
+    Routine RevealRewindButton();
+    Routine PopUp();
+    Routine SlideIn();
+    Routine SlideOut();
+    Routine ClearStopWaiting();
+
+    RoutineId slideRoutine_ = 0;
+    RoutineId resultRoutine_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "localisation/localized_label.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -46,16 +47,13 @@ UIImage& InterfaceKit::Image(Node& parent, const std::string& name, const Place&
 
 UIImage& InterfaceKit::Rounded(Node& parent, const std::string& name, const Place& place, Color color,
                                float radius, bool shadow) const {
-    if (shadow) {
-        Place below = place;
-        below.position.y -= Look::LIP;
-        auto& under = Image(parent, name + " Shadow", below, Look::SHADOW);
-        under.type = UIImage::Type::Sliced;
-        under.cornerRadius = radius;
-    }
     auto& image = Image(parent, name, place, color);
     image.type = UIImage::Type::Sliced;
     image.cornerRadius = radius;
+    if (shadow) {
+        image.shadowColor = Look::SHADOW;
+        image.shadowOffset = Look::LIP;
+    }
     return image;
 }
 
@@ -66,21 +64,33 @@ Text& InterfaceKit::Label(Node& parent, const std::string& name, const Place& pl
     label.fontSize = fontSize;
     label.color = color;
     label.bold = bold;
+    label.wrap = false;
     label.autoSize = true;
     label.minSize = fontSize * 0.55f;
     label.maxSize = fontSize;
     return label;
 }
 
+Text& InterfaceKit::KeyLabel(Node& parent, const std::string& name, const Place& place, const std::string& key,
+                             float fontSize, Color color, bool bold) const {
+    Text& label = Label(parent, name, place, std::string(), fontSize, color, bold);
+    label.node().AddComponent<LocalizedLabel>().key = key;
+    return label;
+}
+
+LabelledButton InterfaceKit::KeyButton(Node& parent, const std::string& name, const Place& place, Color face,
+                                       const std::string& key, float fontSize) const {
+    LabelledButton button = TextButton(parent, name, place, face, std::string(), fontSize);
+    button.label.node().AddComponent<LocalizedLabel>().key = key;
+    return button;
+}
+
 LabelledButton InterfaceKit::TextButton(Node& parent, const std::string& name, const Place& place, Color face,
                                         const std::string& label, float fontSize) const {
-    Place lip = place;
-    lip.position.y -= Look::LIP;
-    auto& under = Image(parent, name + " Lip", lip, Look::Darker(face));
-    under.type = UIImage::Type::Sliced;
-    under.cornerRadius = Look::BUTTON_RADIUS;
     auto& image = Rounded(parent, name, place, face, Look::BUTTON_RADIUS);
     image.raycastTarget = true;
+    image.shadowColor = Look::Darker(face);
+    image.shadowOffset = Look::LIP;
     auto& button = image.node().AddComponent<Button>();
     Text& text = Label(image.node(), "Label", {{0.0f, 1.0f}, {place.size.x - 16.0f, place.size.y - 8.0f}},
                        label, fontSize, Look::WHITE);
@@ -92,13 +102,10 @@ LabelledButton InterfaceKit::TextButton(Node& parent, const std::string& name, c
 Button& InterfaceKit::IconButton(Node& parent, const std::string& name, const Place& place, Color face,
                                  std::string_view sprite, Color iconColor) const {
     const float radius = std::min(place.size.x, place.size.y) * 0.5f;
-    Place lip = place;
-    lip.position.y -= Look::LIP;
-    auto& under = Image(parent, name + " Lip", lip, Look::Darker(face));
-    under.type = UIImage::Type::Sliced;
-    under.cornerRadius = radius;
     auto& image = Rounded(parent, name, place, face, radius);
     image.raycastTarget = true;
+    image.shadowColor = Look::Darker(face);
+    image.shadowOffset = Look::LIP;
     auto& button = image.node().AddComponent<Button>();
     Image(image.node(), "Icon", {{0.0f, 0.0f}, place.size * 0.62f}, iconColor, sprite);
     return button;
@@ -126,10 +133,18 @@ Node& InterfaceKit::DialogCard(Node& panel, Vec2 size) const {
     return Rounded(panel, "Card", {{0.0f, 0.0f}, size}, Look::CARD, Look::CARD_RADIUS, true).node();
 }
 
-Text& InterfaceKit::CardTitle(Node& card, const std::string& text, Color color) const {
+Place InterfaceKit::TitlePlace(const Node& card) {
     const Vec2 size = card.GetComponent<RectTransform>()->sizeDelta;
-    return Label(card, "Title", {{0.0f, -TITLE_HEIGHT * 0.5f - 14.0f}, {size.x - 96.0f, TITLE_HEIGHT}, {0.5f, 1.0f}},
-                 text, Look::TITLE_SIZE, color);
+    return {{0.0f, -TITLE_HEIGHT * 0.5f - 14.0f}, {size.x - 2.0f * (CLOSE_BUTTON_SIZE + 18.0f), TITLE_HEIGHT},
+            {0.5f, 1.0f}};
+}
+
+Text& InterfaceKit::CardTitle(Node& card, const std::string& text, Color color) const {
+    return Label(card, "Title", TitlePlace(card), text, Look::TITLE_SIZE, color);
+}
+
+Text& InterfaceKit::CardKeyTitle(Node& card, const std::string& key, Color color) const {
+    return KeyLabel(card, "Title", TitlePlace(card), key, Look::TITLE_SIZE, color);
 }
 
 Button& InterfaceKit::CloseButton(Node& card) const {

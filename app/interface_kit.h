@@ -42,15 +42,22 @@ public:
     // A picture (a plain coloured quad without a sprite).
     UIImage& Image(Node& parent, const std::string& name, const Place& place, Color color,
                    std::string_view sprite = {}) const;
-    // A rounded box; `shadow` lays a soft copy under it, `Look::LIP` lower.
+    // A rounded box; `shadow` lays a soft copy under it, `Look::LIP` lower (drawn and hidden with it).
     UIImage& Rounded(Node& parent, const std::string& name, const Place& place, Color color, float radius,
                      bool shadow = false) const;
-    // A text in its box, centred, bold by default, shrinking to fit when it is too long.
+    // A text on one line in its box, centred, bold by default, shrinking to fit when it is too long; set
+    // `wrap` on the result for a text that may take several lines.
     Text& Label(Node& parent, const std::string& name, const Place& place, const std::string& text,
                 float fontSize, Color color, bool bold = true) const;
+    // A label showing the text of a language key, following every change of language.
+    Text& KeyLabel(Node& parent, const std::string& name, const Place& place, const std::string& key,
+                   float fontSize, Color color, bool bold = true) const;
     // A rounded button with a darker lip and a white bold label.
     LabelledButton TextButton(Node& parent, const std::string& name, const Place& place, Color face,
                               const std::string& label, float fontSize = Look::BUTTON_SIZE) const;
+    // The same with the text of a language key on its face.
+    LabelledButton KeyButton(Node& parent, const std::string& name, const Place& place, Color face,
+                             const std::string& key, float fontSize = Look::BUTTON_SIZE) const;
     // A round button showing a picture.
     Button& IconButton(Node& parent, const std::string& name, const Place& place, Color face,
                        std::string_view sprite, Color iconColor = Look::WHITE) const;
@@ -63,9 +70,14 @@ public:
     Node& DialogCard(Node& panel, Vec2 size) const;
     // The dialog's title across the top of its card.
     Text& CardTitle(Node& card, const std::string& text, Color color = Look::INK) const;
+    // The same showing the text of a language key.
+    Text& CardKeyTitle(Node& card, const std::string& key, Color color = Look::INK) const;
     // A small round close button at the card's top right corner.
     Button& CloseButton(Node& card) const;
 
 private:
+    // Where a card's title goes: across its top, clear of the close button.
+    static Place TitlePlace(const Node& card);
+
     Scene& scene_;
 };

@@ -1,20 +1,26 @@
 #include "app/menu_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "app/back_button.h"
 #include "app/back_ground_manager.h"
 #include "app/controller.h"
+#include "app/dialog_type.h"
 #include "app/exit.h"
 #include "app/i_spin_readiness.h"
 #include "app/language_manager.h"
+#include "app/message_panel.h"
+#include "app/present_box.h"
 #include "app/upgrade_panel.h"
 #include "localisation/format_text.h"
 #include "platform/anim/animator.h"
+#include "platform/core/random.h"
 #include "platform/engine/game.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -149,6 +155,32 @@ std::string MenuController::SpinCountdownText(int seconds) {
 void MenuController::SetGiftProgress() {
     giftFill = std::min(static_cast<float>(PrefInfo::GetGiftProgress()) / Controller::GIFT_LEVEL_MARK, 1.0f);
     isGiftReady = giftFill >= 1.0f;
+    if (giftBar) {
+        giftBar->fillAmount = giftFill;
+    }
+}
+
+void MenuController::GetGift() {
+    if (!isGiftReady) {
+        const int missing = std::max(Controller::GIFT_LEVEL_MARK - PrefInfo::GetGiftProgress(), 0);
+        MessagePanel::Show(DialogType::Message,
+                           {LanguageManager::LookUp("message_text", "MESSAGE"),
+                            FormatText(LanguageManager::LookUp("GiftRemind_Info_Text"), {std::to_string(missing)})});
+        return;
+    }
+    isGiftReady = false;
+    PrefInfo::SetGiftProgress(0);
+    SetGiftProgress();
+    static constexpr std::array<PrizeType, 3> PRIZES = {PrizeType::Hint, PrizeType::Skip, PrizeType::Coin};
+    static constexpr std::array<int, 13> HINT_AMOUNTS = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2};
+    static constexpr std::array<int, 4> COIN_AMOUNTS = {2, 5, 10, 15};
+    Random& random = Random::Current();
+    const PrizeType type = PRIZES[static_cast<size_t>(random.Range(0, static_cast<int>(PRIZES.size())))];
+    const int amount =
+        type == PrizeType::Coin
+            ? COIN_AMOUNTS[static_cast<size_t>(random.Range(0, static_cast<int>(COIN_AMOUNTS.size())))]
+            : HINT_AMOUNTS[static_cast<size_t>(random.Range(0, static_cast<int>(HINT_AMOUNTS.size())))];
+    PresentBox::Give(amount, type, 0);
 }
 
 // A version text that is not a number counts as version 0, which never asks for an update.

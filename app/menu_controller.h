@@ -12,6 +12,7 @@
 #include "platform/time/routine.h"
 
 class Animator;
+class UIImage;
 class Exit;
 class Settings;
 class UpgradePanel;
@@ -39,8 +40,9 @@ public:
     std::string totalLevelText;
     Ref<Node> archivementNotification;
     std::string totalReadyArchivementText;
-    // The gift bar's fill, 0 to 1.
+    // The gift bar's fill, 0 to 1, and the bar showing it.
     float giftFill = 0.0f;
+    Ref<UIImage> giftBar;
     Ref<Animator> spinBtnAni;
     Ref<Node> spinTimer;
     std::string spinTimerText;
@@ -75,6 +77,9 @@ public:
     void UpdateTotalNotification(int count);
     void SetSpinReady(const DateTime& now);
     void SetGiftProgress();
+    // The gift button: a full bar gives a random prize and starts again; otherwise the player is told how
+    // many wins are still missing.
+    void GetGift();
     void CheckForUpdate(const std::string& version);
 
     // "05<size=7>h</size> 07<size=7>m</size>" for 5 h 7 min.

@@ -36,7 +36,7 @@ void Settings::Init() {
         langIcons.emplace_back(langIconHolder->GetChild(i));
     }
     SetLanguage();
-    versionText = std::to_string(Controller::GetVersionCode());
+    versionText = KERFEL_VERSION;
     ShowIcons();
 }
 

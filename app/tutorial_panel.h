@@ -4,7 +4,7 @@
 #include "app/panel.h"
 #include "app/singleton_component.h"
 
-// The tutorial pages: a mode's first page and the page on blocks that cannot be cut.
+// The tutorial pages: a mode's first page, the page on blocks that cannot be cut and the rewind page.
 class TutorialPanel : public ComponentBase<TutorialPanel, SingletonComponent<TutorialPanel, Panel>> {
 public:
     virtual void Show(GameMode mode) {
@@ -12,6 +12,8 @@ public:
         Active();
     }
     virtual void ShowNoCutBlock() { Active(); }
+    // The page on the rewind button; it stays until the player closes it.
+    virtual void SetUpRewindTut() { Active(); }
     // The player made the cut the page asked for.
     virtual void MarkDone() {}
 };

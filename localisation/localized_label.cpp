@@ -4,6 +4,7 @@
 #include "platform/render/text_label.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"
+#include "platform/ui/text.h"
 
 // A copy follows the language on its own once it starts.
 LocalizedLabel::LocalizedLabel(const LocalizedLabel& other) : ComponentBase(other), key(other.key) {}
@@ -24,8 +25,16 @@ void LocalizedLabel::Start() {
 }
 
 void LocalizedLabel::LateUpdate() {
-    auto* label = GetComponent<TextLabel>();
-    if (language_ && label != nullptr && label->text != language_->text()) {
-        label->text = language_->text();
+    if (!language_) {
+        return;
+    }
+    std::string* shown = nullptr;
+    if (auto* label = GetComponent<TextLabel>()) {
+        shown = &label->text;
+    } else if (auto* text = GetComponent<Text>()) {
+        shown = &text->text;
+    }
+    if (shown != nullptr && *shown != language_->text()) {
+        *shown = language_->text();
     }
 }

@@ -7,7 +7,7 @@
 
 class LanguageComponent;
 
-// Puts the text of `key` in the current language into the text label on its node, and again after every
+// Puts the text of `key` in the current language into the text label or interface text on its node, and again after every
 // change of language. Level files use it for their tutorial words.
 class LocalizedLabel : public ComponentBase<LocalizedLabel> {
 public:

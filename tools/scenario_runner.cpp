@@ -23,6 +23,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "profile/pref_info.h"
+#include "tools/shown_screens.h"
 
 namespace {
 
@@ -259,6 +260,11 @@ void ScenarioRunner::Screenshot(const std::string& file, int line) {
 
 void ScenarioRunner::Click(const ScriptCommand& command) {
     Button* button = nullptr;
+    if (command.argument.find('/') != std::string::npos) {
+        if (Node* element = FindElement(command.argument)) {
+            button = element->GetComponent<Button>();
+        }
+    }
     for (size_t i = 0; button == nullptr && i < game_->scene().rootCount(); ++i) {
         button = Button::Find(*game_->scene().GetRoot(i), command.argument);
     }
@@ -299,16 +305,16 @@ void ScenarioRunner::ExpectElement(const ScriptCommand& command) const {
 }
 
 // A path ("Panels/Settings/Title") or the first node of that name, shown or not.
-const Node* ScenarioRunner::FindElement(const std::string& name) const {
+Node* ScenarioRunner::FindElement(const std::string& name) const {
     if (name.find('/') != std::string::npos) {
         return game_->scene().Find(name);
     }
-    std::vector<const Node*> pending;
+    std::vector<Node*> pending;
     for (size_t i = game_->scene().rootCount(); i-- > 0;) {
         pending.push_back(game_->scene().GetRoot(i));
     }
     while (!pending.empty()) {
-        const Node* node = pending.back();
+        Node* node = pending.back();
         pending.pop_back();
         if (node->name == name) {
             return node;
@@ -336,6 +342,9 @@ std::string ScenarioRunner::Query(const ScriptCommand& command) const {
     if (command.query == "store") {
         const std::optional<PreferenceStore::Value> value = game_->store().Find(command.key);
         return value ? ValueText(*value) : "(absent)";
+    }
+    if (command.query == "screen") {
+        return ShownScreens(game_->scene());
     }
     if (command.query == "coins") {
         return std::to_string(PrefInfo::GetCoin());

@@ -54,7 +54,7 @@ private:
     void ChangeLanguage(const std::string& code, int line);
     void Click(const ScriptCommand& command);
     void ExpectElement(const ScriptCommand& command) const;
-    const Node* FindElement(const std::string& name) const;
+    Node* FindElement(const std::string& name) const;
 
     std::ostream& out_;
     std::ostream& err_;

@@ -3,17 +3,31 @@
 #include <charconv>
 #include <cmath>
 #include <set>
-#include <sstream>
 
 namespace {
 
-const std::set<std::string> QUERIES = {"level", "mode", "won", "stars", "cuts", "coins", "store"};
+const std::set<std::string> QUERIES = {"level", "mode", "won", "stars", "cuts", "coins", "screen", "store"};
 
+// Words split at spaces; a text in double quotes is one word, quotes included, spaces kept.
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
-    std::istringstream in{std::string(line)};
-    for (std::string word; in >> word;) {
-        words.push_back(word);
+    size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t') {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        if (line[at] == '"') {
+            end = line.find('"', at + 1);
+            end = end == std::string_view::npos ? line.size() : end + 1;
+        } else {
+            while (end < line.size() && line[end] != ' ' && line[end] != '\t') {
+                ++end;
+            }
+        }
+        words.emplace_back(line.substr(at, end - at));
+        at = end;
     }
     return words;
 }
@@ -53,6 +67,12 @@ public:
     }
 
     const std::string& Word(size_t index) const { return words_.at(index); }
+    // A word that names an element: as it stands, or without the double quotes around it.
+    std::string Name(size_t index) const {
+        const std::string& word = words_.at(index);
+        return word.size() >= 2 && word.front() == '"' && word.back() == '"' ? word.substr(1, word.size() - 2)
+                                                                               : word;
+    }
     size_t Size() const { return words_.size(); }
     int number() const { return number_; }
 
@@ -90,8 +110,8 @@ void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue)
     if (reader.Size() != base + words) {
         reader.Fail(
             withValue
-                ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)"
-                : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, store KEY)");
+                ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, screen, store KEY)"
+                : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, screen, store KEY)");
     }
     command.query = reader.Word(base);
     if (!QUERIES.contains(command.query)) {
@@ -101,7 +121,7 @@ void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue)
         command.key = reader.Word(base + 1);
     }
     if (withValue) {
-        command.expected = reader.Word(reader.Size() - 1);
+        command.expected = reader.Name(reader.Size() - 1);
     }
 }
 
@@ -163,17 +183,17 @@ ScriptCommand ReadCommand(const LineReader& reader) {
     } else if (verb == "click") {
         reader.ExpectCount(2, 2, "click NAME");
         command.kind = Kind::Click;
-        command.argument = reader.Word(1);
+        command.argument = reader.Name(1);
     } else if (verb == "expect" && reader.Size() > 1 && reader.Word(1) == "visible") {
         reader.ExpectCount(3, 3, "expect visible NAME");
         command.kind = Kind::ExpectVisible;
-        command.argument = reader.Word(2);
+        command.argument = reader.Name(2);
     } else if (verb == "expect" && reader.Size() > 1 && reader.Word(1) == "text") {
         if (reader.Size() < 4) {
             reader.Fail("expected \"expect text NAME \"TEXT\"\"");
         }
         command.kind = Kind::ExpectText;
-        command.argument = reader.Word(2);
+        command.argument = reader.Name(2);
         command.expected = QuotedRest(reader, 3);
     } else if (verb == "expect" || verb == "print") {
         command.kind = verb == "expect" ? Kind::Expect : Kind::Print;

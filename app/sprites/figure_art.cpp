@@ -6,20 +6,22 @@ namespace {
 
 using namespace Palette;
 
-// A white cartoon glove pointing up; `fingerTop` lowers the fingertip when the finger presses.
-void PaintHand(SpritePainter& p, float fingerTop) {
+// A white cartoon glove pointing up, or turned to point down; `fingerTop` lowers the fingertip when the
+// finger presses.
+void PaintHand(SpritePainter& p, float fingerTop, float turn = 0.0f) {
+    const auto turned = [turn](const Shape& shape) { return shape.Rotated({50, 50}, turn); };
     const Shape palm = Shape::Box({34, 46}, {80, 86}, 16);
     const Shape finger = Shape::Capsule({44, fingerTop}, {44, 60}, 16);
     const Shape knuckles =
         Shape::Circle({57, 51}, 9) | Shape::Circle({68, 54}, 8.5f) | Shape::Circle({77, 61}, 7.5f);
     const Shape thumb = Shape::Capsule({38, 72}, {24, 58}, 15);
-    const Shape glove = palm | finger | knuckles | thumb;
+    const Shape glove = turned(palm | finger | knuckles | thumb);
     PaintIcon(p, glove, Shaded(glove, WHITE, LIGHT_GREY));
-    p.Fill(Shape::Capsule({62, 57}, {62, 63}, 2.5f) | Shape::Capsule({72, 61}, {72, 67}, 2.5f) |
-               Shape::Capsule({35, 70}, {43, 77}, 2.5f),
+    p.Fill(turned(Shape::Capsule({62, 57}, {62, 63}, 2.5f) | Shape::Capsule({72, 61}, {72, 67}, 2.5f) |
+                  Shape::Capsule({35, 70}, {43, 77}, 2.5f)),
            DARK_GREY);
-    p.Fill(Shape::Capsule({40, fingerTop + 3}, {40, fingerTop + 13}, 4), GLOSS);
-    p.FillOutlined(Shape::Box({34, 83}, {80, 93}, 4), LIGHT_GREY, 2.5f, INK);
+    p.Fill(turned(Shape::Capsule({40, fingerTop + 3}, {40, fingerTop + 13}, 4)), GLOSS);
+    p.FillOutlined(turned(Shape::Box({34, 83}, {80, 93}, 4)), LIGHT_GREY, 2.5f, INK);
 }
 
 void PaintMonster(SpritePainter& p) {
@@ -75,6 +77,7 @@ std::vector<SpriteArt> FigureArt() {
     return {
         {Sprites::HAND_POINTER, {128, 128}, [](SpritePainter& p) { PaintHand(p, 13); }},
         {Sprites::HAND_POINTER_PRESSED, {128, 128}, [](SpritePainter& p) { PaintHand(p, 24); }},
+        {Sprites::HAND_POINTER_DOWN, {128, 128}, [](SpritePainter& p) { PaintHand(p, 13, 180.0f); }},
         {Sprites::CREATURE_MONSTER, {128, 128}, PaintMonster},
         {Sprites::CREATURE_STICKMAN, {128, 128}, PaintStickman},
         {Sprites::GHOST, {128, 128}, PaintGhost},

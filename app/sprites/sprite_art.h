@@ -25,6 +25,8 @@ std::vector<SpriteArt> DigitArt();
 std::vector<SpriteArt> FigureArt();
 // The star box, the zones' markings and the interface pieces.
 std::vector<SpriteArt> LevelArt();
+// White icons for the interface's buttons.
+std::vector<SpriteArt> InterfaceIconArt();
 // The in-game backgrounds.
 std::vector<SpriteArt> BackgroundArt();
 

@@ -1,6 +1,7 @@
 #include "platform/render/sprite_atlas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/log/log.h"
 
@@ -86,7 +87,8 @@ void SpriteAtlas::Pack() {
     }
     pages_.clear();
     for (PixelSize extent : packer.extents()) {
-        pages_.emplace_back(extent);
+        pages_.emplace_back(PixelSize{std::bit_ceil(static_cast<unsigned>(extent.width)),
+                                      std::bit_ceil(static_cast<unsigned>(extent.height))});
     }
     for (Entry* entry : tallestFirst) {
         Copy(*entry);

@@ -10,7 +10,8 @@
 
 // Pictures packed into as few textures as possible. Pictures are added by name, then `Upload` packs them
 // onto pages and makes one texture per page; `Find` answers from then on. Each picture sits in a border of
-// copies of its own edge pixels, so linear filtering never pulls in a neighbour's colour.
+// copies of its own edge pixels, so linear filtering never pulls in a neighbour's colour. Pages are a power
+// of two each way, so every texel edge is exact in texture coordinates.
 class SpriteAtlas : public SpriteSource {
 public:
     static constexpr int MAX_PAGE_SIZE = 2048;

@@ -24,6 +24,8 @@ void UIImage::Reflect(FieldVisitor& visitor) {
     visitor.Enum("type", type, TYPE_NAMES);
     visitor.Field("cornerRadius", cornerRadius);
     visitor.Field("fillAmount", fillAmount);
+    visitor.Field("shadowColor", shadowColor);
+    visitor.Field("shadowOffset", shadowOffset);
 }
 
 UIRect UIImage::DrawnRect() const {
@@ -55,6 +57,12 @@ void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn)
         return;
     }
     context.list.Begin(sortKey(), 0);
+    if (shadowColor.a > 0.0f) {
+        Color shadow = shadowColor;
+        shadow.a *= drawn.a;
+        const Vec2 down{0.0f, shadowOffset};
+        AddRoundedRect(context.list, area.min - down, area.max - down, cornerRadius, shadow);
+    }
     AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn);
 }
 

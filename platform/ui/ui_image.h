@@ -18,6 +18,10 @@ public:
     Type type = Type::Simple;
     float cornerRadius = 0.0f;
     float fillAmount = 1.0f;
+    // A rounded image can lay a copy of itself in this colour `shadowOffset` below it: a drop shadow, or
+    // the darker lip under a button's face.
+    Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float shadowOffset = 0.0f;
 
     void Reflect(FieldVisitor& visitor) override;
     void Draw(DrawContext& context) const override;

@@ -8,25 +8,32 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/text.h"
 #include "tests/economy/coin_world.h"
 
 namespace {
 
 constexpr Color TEAL{0.1f, 0.7f, 0.6f, 1.0f};
 
-class PulseCountingUI : public ComponentBase<PulseCountingUI, GameUI> {
-public:
-    int pulses = 0;
-    void PopUpTarget() override { ++pulses; }
-};
-
 struct InLevel : CoinWorld {
-    PulseCountingUI& ui = scene().CreateNode("HUD").AddComponent<PulseCountingUI>();
+    GameUI& ui = scene().CreateNode("HUD").AddComponent<GameUI>();
+    Node& goalLine = scene().CreateNode("Goal Line", &ui.node());
     Node& holder = scene().CreateNode("Effects");
 
     InLevel() {
         Node& eye = scene().CreateNode("Main Camera");
         eye.AddComponent<Camera>().orthographicSize = 6.0f;
+        ui.goalLineText = &goalLine.AddComponent<Text>();
+    }
+    // The goal line swells when an icon reaches it.
+    bool GoalLinePulses() const { return goalLine.transform().localScale().x != 1.0f; }
+    // Frames until the goal line pulses, at most `limit`.
+    int FramesToPulse(int limit) {
+        int frames = 0;
+        while (!GoalLinePulses() && frames++ < limit) {
+            Frames(1);
+        }
+        return frames;
     }
 };
 
@@ -43,15 +50,11 @@ TEST(IconFly, RisesThenFliesToTheGoalLineWhichPulsesOnArrival) {
         << "it pops up first";
     const Vec2 destination{IconFly::GOAL_LINE_X, 6.0f - IconFly::GOAL_LINE_DROP};
     EXPECT_EQ(IconFly::Destination(), destination);
-    int frames = 0;
-    while (w.ui.pulses == 0 && frames++ < 300) {
-        w.Frames(1);
-    }
+    EXPECT_LT(w.FramesToPulse(300), 300);
     EXPECT_EQ(icon.transform().localPosition(), destination);
     EXPECT_EQ(w.sound->Count(SFX::starFly), 1);
     w.Frames(4);
     EXPECT_FALSE(icon.IsActive()) << "it shrinks away and is free again";
-    EXPECT_EQ(w.ui.pulses, 1);
 }
 
 TEST(IconFly, PlaysItsSoundOnlyWhenToldAndTheColourFormShowsNothing) {
@@ -62,9 +65,8 @@ TEST(IconFly, PlaysItsSoundOnlyWhenToldAndTheColourFormShowsNothing) {
     EXPECT_FALSE(icon.IsActive());
     icon.Active({0.0f, 0.0f}, TEAL, "", false);
     EXPECT_EQ(icon.sr->sprite, "star_tintable") << "no picture given: it keeps its own";
-    w.Run(5.0);
+    EXPECT_LT(w.FramesToPulse(300), 300);
     EXPECT_EQ(w.sound->Count(SFX::starFly), 0);
-    EXPECT_EQ(w.ui.pulses, 1);
 }
 
 TEST(CoinEffect, BurstsInWhiteOrInAColourAndSwitchesItselfOff) {

@@ -101,7 +101,7 @@ TEST(LevelViews, TheFirstLevelShowsItsBoxItsGoalZoneAndTheModesBackground) {
 
     // Away from everything: the mode's background colour, barely shaded by the picture.
     const Pixel background = Bytes(ThemeTable::Current().BackGroundColor(GameMode::MoveTheBox));
-    EXPECT_TRUE(Near(drawn.At({-2.4f, 4.6f}), background, 12));
+    EXPECT_TRUE(Near(drawn.At({-2.4f, 2.6f}), background, 12));
 }
 
 }  // namespace

@@ -109,7 +109,17 @@ TEST(ShippedLanguageTables, EnglishHoldsEveryKeyTheGameLooksUp) {
                                      "Shop_TryitNow_Text",
                                      "TimeReminder_Text1",
                                      "No_rewardedAd_text",
-                                     "Language_Change_Successfully2"};
+                                     "Language_Change_Successfully2",
+                                     "HintPanel_Title_Text",
+                                     "HintPanel_Description_Text",
+                                     "HintPanel_NoHint_Text",
+                                     "SkipPanel_Title_Text",
+                                     "SkipPanel_Description_Text",
+                                     "SkipPanel_NoSkip_Text",
+                                     "StuckPanel_Title_Text",
+                                     "StuckPanel_Description_Text",
+                                     "UseHint_Text",
+                                     "UseSkip_Text"};
     for (int mode = 0; mode < GAME_MODE_COUNT; ++mode) {
         keys.push_back("Mode_Name_" + std::string(ToString(static_cast<GameMode>(mode))));
     }
@@ -162,14 +172,16 @@ TEST(ShippedLanguageTables, ResultCongratulationsSplitIntoWholeAlternatives) {
 
 }  // namespace
 
-// Every whole key the game's code looks up, found by reading the sources, is in the tables; keys built at
+// Every whole key the game's code looks up, found by reading the sources, is in the tables: the keys given to
+// LookUp, and every literal named like a text key ("…_Text"), which is how labels name theirs. Keys built at
 // run time ("Mode_Name_" + mode) are listed above.
 TEST(ShippedLanguageTables, EveryKeyTheSourcesLookUpIsShipped) {
     const Texts english = ReadShipped("EN");
     const std::filesystem::path sources = DataFolder().parent_path();
-    static const std::regex lookUp(R"re(LookUp\("([^"]+)"\s*[,)])re");
+    static const std::regex lookUp(R"re(LookUp\("([^"]+)"\s*[,)]|"([A-Za-z0-9_]+_[Tt]ext)")re");
     size_t found = 0;
-    for (const char* folder : {"app", "level_objects", "hints", "audio_fx", "localisation", "tools"}) {
+    for (const char* folder :
+         {"app", "level_objects", "hints", "audio_fx", "localisation", "tools", "selection", "economy"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder)) {
             if (entry.path().extension() != ".cpp") {
                 continue;
@@ -177,8 +189,9 @@ TEST(ShippedLanguageTables, EveryKeyTheSourcesLookUpIsShipped) {
             const std::string text = ReadText(entry.path());
             for (auto it = std::sregex_iterator(text.begin(), text.end(), lookUp);
                  it != std::sregex_iterator(); ++it, ++found) {
-                EXPECT_TRUE(english.contains(LanguageTable::LowerCase((*it)[1].str())))
-                    << entry.path().filename() << " looks up " << (*it)[1].str();
+                const std::string key = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+                EXPECT_TRUE(english.contains(LanguageTable::LowerCase(key)))
+                    << entry.path().filename() << " looks up " << key;
             }
         }
     }

@@ -68,6 +68,15 @@ TEST(ScenarioScript, ReadsTheInterfaceCommands) {
     EXPECT_EQ(commands[2].kind, ScriptCommand::Kind::ExpectText);
     EXPECT_EQ(commands[2].argument, "Title");
     EXPECT_EQ(commands[2].expected, "PLAY LEVEL 4");
+
+    const std::vector<ScriptCommand> quoted = ParseScript(
+        "click \"Next Level\"\nexpect visible \"Menu/Mode List\"\nexpect text \"Cut Counter\" \"1  /  3\"\nprint screen\n");
+    ASSERT_EQ(quoted.size(), 4u);
+    EXPECT_EQ(quoted[0].argument, "Next Level") << "a name with spaces is quoted";
+    EXPECT_EQ(quoted[1].argument, "Menu/Mode List");
+    EXPECT_EQ(quoted[2].argument, "Cut Counter");
+    EXPECT_EQ(quoted[2].expected, "1  /  3") << "the spaces inside the quotes are kept";
+    EXPECT_EQ(quoted[3].query, "screen");
 }
 
 TEST(ScenarioScript, BadLinesAreNamed) {
