@@ -45,6 +45,7 @@
 #include "audio_fx/camera_shake.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "economy/coin_interface.h"
 #include "level_objects/collector.h"
 #include "level_objects/goal_icon.h"
 #include "level_objects/slice_effect_pack_builder.h"
@@ -160,11 +161,13 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.controller->gameController = built.flow;
     built.controller->notifier = &notifier;
     built.controller->crownTransform = &crown;
+    auto& confirm = AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase");
+    auto& reward = AddPanel<RewardPanel>(scene, panels, "Reward");
     built.controller->panels = {&AddPanel<TimeReminderPanel>(scene, panels, "Time Reminder"),
                                 &AddPanel<SpecialLevelPanel>(scene, panels, "Special Level"),
                                 &AddPanel<ModeUnlockedPanel>(scene, panels, "Mode Unlocked"),
-                                &AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase"),
-                                &AddPanel<RewardPanel>(scene, panels, "Reward"),
+                                &confirm,
+                                &reward,
                                 &AddPanel<TutorialPanel>(scene, panels, "Tutorial"),
                                 menu.settings.Get(),
                                 &languages,
@@ -173,5 +176,6 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
     MessagePanelView::Build(kit, *built.messages);
     built.controller->messagePanel = built.messages;
+    CoinInterface::Build(kit, regions.topBar, confirm, reward);
     return built;
 }
