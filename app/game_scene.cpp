@@ -49,6 +49,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
+#include "selection/level_list_builder.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     auto& menu = menuNode.AddComponent<MenuController>();
     menuNode.AddComponent<MenuStandIn>();
     const MenuRegions regions = MenuRegions::Build(kit, menuNode);
-    (void)regions;
+    LevelListBuilder::Build(kit, regions.content);
     Node& hud = scene.CreateNode("HUD");
     built.ui = &hud.AddComponent<GameUI>();
     hud.AddComponent<GameUIView>();
