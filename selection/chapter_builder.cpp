@@ -8,6 +8,7 @@
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "selection/level_button.h"
@@ -26,12 +27,14 @@ constexpr float STAR_SIZE = 14.0f;
 constexpr float STAR_PITCH = 15.0f;
 constexpr float LABEL_RIM = 1.2f;
 constexpr float PILL_HEIGHT = 34.0f;
-constexpr float VEIL_ALPHA = 0.8f;
+constexpr float VEIL_ALPHA = 0.9f;
 constexpr Vec2 BUY_BUTTON_SIZE{170.0f, 48.0f};
+constexpr float COIN_OFFSET = 34.0f;
 
 // How far below the top of the list chapter `chapter` begins.
 float ChapterTop(int chapter) {
-    return LevelButtonManager::LIST_TOP_PADDING + static_cast<float>(chapter) * LevelButtonManager::CHAPTER_HEIGHT;
+    return LevelButtonManager::LIST_TOP_PADDING +
+           static_cast<float>(chapter) * LevelButtonManager::CHAPTER_HEIGHT;
 }
 
 // A place in the list, `depth` below its top.
@@ -57,15 +60,20 @@ LevelButton& BuildTile(const InterfaceKit& kit, Node& container, int level, Vec2
     }
     tile.levelText = &number;
     tile.statusText = &status;
+    // Three empty slots with the earned stars over them.
     Node& stars = kit.Box(face.node(), "Stars", {{0.0f, MARK_Y}, {STAR_PITCH * 3.0f, STAR_SIZE}});
     for (size_t i = 0; i < tile.stars.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * STAR_PITCH;
-        tile.stars[i] = &kit.Image(stars, "Star " + std::to_string(i + 1), {{x, 0.0f}, {STAR_SIZE, STAR_SIZE}},
-                                   Look::WHITE, Sprites::STAR)
-                             .node();
+        const std::string name = "Star " + std::to_string(i + 1);
+        UIImage& slot = kit.Image(stars, name + " Slot", {{x, 0.0f}, {STAR_SIZE, STAR_SIZE}}, Look::WHITE,
+                                  Sprites::STAR_EMPTY);
+        tile.stars[i] =
+            &kit.Image(slot.node(), name, {{0.0f, 0.0f}, {STAR_SIZE, STAR_SIZE}}, Look::WHITE, Sprites::STAR)
+                 .node();
     }
-    tile.lockIcon = &kit.Image(face.node(), "Lock", {{0.0f, MARK_Y}, {15.0f, 15.0f}}, Look::WHITE, Sprites::LOCK)
-                         .node();
+    tile.starRow = &stars;
+    tile.lockIcon =
+        &kit.Image(face.node(), "Lock", {{0.0f, MARK_Y}, {15.0f, 15.0f}}, Look::WHITE, Sprites::LOCK).node();
     // The crown sits on the tile's top edge, in the gap above the row.
     tile.crow = &kit.Image(root, "Crown", {{0.0f, size.y * 0.5f + 2.0f}, {26.0f, 22.0f}}, Look::WHITE,
                            Sprites::CROWN);
@@ -81,11 +89,11 @@ LevelButton& BuildTile(const InterfaceKit& kit, Node& container, int level, Vec2
 
 void BuildHeader(const InterfaceKit& kit, LockPanel& panel, float top) {
     const float width = ChapterBuilder::LIST_WIDTH;
-    Node& header = kit.Box(panel.node(), "Header", FromTop(0.0f, top + PILL_HEIGHT * 0.5f + 4.0f,
-                                                           {width, PILL_HEIGHT}));
+    Node& header =
+        kit.Box(panel.node(), "Header", FromTop(0.0f, top + PILL_HEIGHT * 0.5f + 4.0f, {width, PILL_HEIGHT}));
     kit.Rounded(header, "Pill", {{0.0f, 0.0f}, {width, PILL_HEIGHT}}, Look::CARD, PILL_HEIGHT * 0.5f, true);
-    Text& name = kit.Label(header, "Name", {{-50.0f, 0.0f}, {width - 132.0f, 24.0f}}, "", Look::BODY_SIZE,
-                           Look::INK);
+    Text& name =
+        kit.Label(header, "Name", {{-50.0f, 0.0f}, {width - 132.0f, 24.0f}}, "", Look::BODY_SIZE, Look::INK);
     name.horizontal = HorizontalAlignment::Left;
     kit.Image(header, "Star", {{width * 0.5f - 70.0f, 0.0f}, {20.0f, 20.0f}}, Look::WHITE, Sprites::STAR);
     Text& stars = kit.Label(header, "Stars", {{width * 0.5f - 34.0f, 0.0f}, {44.0f, 24.0f}}, "0",
@@ -97,18 +105,21 @@ void BuildHeader(const InterfaceKit& kit, LockPanel& panel, float top) {
 }
 
 void BuildLock(const InterfaceKit& kit, LockPanel& panel, int chapter, float top) {
-    const float rows = ChapterBuilder::ROW_PITCH * static_cast<float>(Chapters::LEVELS_PER_CHAPTER / LEVELS_PER_ROW);
+    const float rows =
+        ChapterBuilder::ROW_PITCH * static_cast<float>(Chapters::LEVELS_PER_CHAPTER / LEVELS_PER_ROW);
     const Vec2 size{ChapterBuilder::LIST_WIDTH, rows};
-    Node& lock = kit.Box(panel.node(), "Lock", FromTop(0.0f, top + ChapterBuilder::HEADER_HEIGHT + rows * 0.5f, size));
+    Node& lock =
+        kit.Box(panel.node(), "Lock", FromTop(0.0f, top + ChapterBuilder::HEADER_HEIGHT + rows * 0.5f, size));
     panel.holderGroup = &lock.AddComponent<CanvasGroup>();
-    Color veil = Look::CARD;
+    Color veil = Look::CARD_TINT;
     veil.a = VEIL_ALPHA;
     kit.Rounded(lock, "Veil", {{0.0f, 0.0f}, size}, veil, Look::CARD_RADIUS);
     kit.Image(lock, "Padlock", {{0.0f, 46.0f}, {64.0f, 64.0f}}, Look::WHITE, Sprites::LOCK);
     const std::string name = "Chapter " + std::to_string(chapter + 1) + " Unlock";
     LabelledButton buy = kit.TextButton(lock, name, {{0.0f, -40.0f}, BUY_BUTTON_SIZE}, Look::BLUE, "0");
-    kit.Image(buy.button.node(), "Coin", {{-BUY_BUTTON_SIZE.x * 0.5f + 30.0f, 1.0f}, {28.0f, 28.0f}}, Look::WHITE,
-              Sprites::COIN);
+    // The coin and the price read as one group in the middle of the button.
+    kit.Image(buy.button.node(), "Coin", {{-COIN_OFFSET, 1.0f}, {28.0f, 28.0f}}, Look::WHITE, Sprites::COIN);
+    buy.label.GetComponent<RectTransform>()->anchoredPosition.x = COIN_OFFSET * 0.5f;
     buy.button.onClick.AddListener([buyer = Ref<LockPanel>(panel)] {
         if (buyer) {
             buyer->Purchase();
@@ -127,7 +138,8 @@ Node& ChapterBuilder::Build(const InterfaceKit& kit, Node& content, int chapter)
     const float top = ChapterTop(chapter);
     for (int i = 0; i < Chapters::LEVELS_PER_CHAPTER; ++i) {
         const float x = (static_cast<float>(i % LEVELS_PER_ROW) - 1.5f) * TILE_PITCH_X;
-        const float depth = top + HEADER_HEIGHT + TILE_SIZE.y * 0.5f + 4.0f + ROW_PITCH * static_cast<float>(i / LEVELS_PER_ROW);
+        const float depth = top + HEADER_HEIGHT + TILE_SIZE.y * 0.5f + 4.0f +
+                            ROW_PITCH * static_cast<float>(i / LEVELS_PER_ROW);
         BuildTile(kit, container, Chapters::FirstLevelOfOpenFlagChapter(chapter) + i, {x, -depth});
     }
     Node& lock = kit.Cover(container, "Chapter " + std::to_string(chapter + 1) + " Lock");

@@ -76,6 +76,7 @@ void LevelButton::UpdateInfo(const LevelData& data) {
         SetShown(star, false);
     }
     SetShown(lockIcon, !isUnlocked);
+    SetShown(starRow, isUnlocked && isFinished);
     const bool special = Chapters::IsSpecialLevel(data.level);
     Color face = look.unlockedPanel;
     if (!isUnlocked) {
@@ -90,7 +91,8 @@ void LevelButton::UpdateInfo(const LevelData& data) {
             }
         }
         face = look.finishedPanel;
-        if (isSkipped) {
+        // Stars say more than the skip once a skipped level has been won after all.
+        if (isSkipped && !isFinished) {
             statusText->text = LanguageManager::LookUp("LevelMenu_Skipped_Text", "Skipped");
         }
     } else {
@@ -114,7 +116,8 @@ void LevelButton::Select() {
         }
         return;
     }
-    ModeButton* modeButton = levelButtonManager ? levelButtonManager->currentSelectedModeButton.Get() : nullptr;
+    ModeButton* modeButton =
+        levelButtonManager ? levelButtonManager->currentSelectedModeButton.Get() : nullptr;
     if (modeButton != nullptr && modeButton->isLocked) {
         modeButton->ShowConfirmPurchasePanel();
     }

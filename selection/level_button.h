@@ -29,6 +29,8 @@ public:
     Ref<UIImage> panel;
     Ref<UIImage> crow;
     std::array<Ref<Node>, 3> stars;
+    // The row of star slots, shown on finished levels.
+    Ref<Node> starRow;
     Ref<Node> lockIcon;
     Ref<CanvasGroup> group;
 

@@ -150,7 +150,8 @@ void LevelButtonManager::SetUpButton(ModeButton& modeButton) {
     }
     if (data.Count() >= LEVELS_PER_CHAPTER) {
         for (int c = 0; c < ChapterCount() && c < static_cast<int>(lockPanels.size()); ++c) {
-            lockPanels[static_cast<size_t>(c)]->SetUp(c, modeButton.mode, PrefInfo::GetChapterUnlock(c, modeButton.mode));
+            lockPanels[static_cast<size_t>(c)]->SetUp(c, modeButton.mode,
+                                                      PrefInfo::GetChapterUnlock(c, modeButton.mode));
         }
     }
     for (int c = 0; c < static_cast<int>(chapterList.size()); ++c) {
@@ -258,9 +259,10 @@ void LevelButtonManager::UpdateInfo() {
     currentLevelText->text =
         level == 0 ? FormatText(LanguageManager::LookUp("LevelMenu_UnlockNow_Text"), {"0"})
                    : FormatText(LanguageManager::LookUp("LevelMenu_PlayLV_Text"), {std::to_string(level)});
-    totalLevelText->text = level == total ? LanguageManager::LookUp("LevelMenu_Finished_Text")
-                                          : FormatText("{0} {1}/{2}", {LanguageManager::LookUp("LEVEL_TEXT"),
-                                                                       std::to_string(level), std::to_string(total)});
+    totalLevelText->text = level == total
+                               ? LanguageManager::LookUp("LevelMenu_Finished_Text")
+                               : FormatText("{0} {1}/{2}", {LanguageManager::LookUp("LEVEL_TEXT"),
+                                                            std::to_string(level), std::to_string(total)});
     fillTarget_ = total > 0 ? static_cast<float>(level) / static_cast<float>(total) : 0.0f;
     if (!isActiveAndEnabled() || total <= 0) {
         isFilling = false;
@@ -355,8 +357,8 @@ void LevelButtonManager::StartPopIn() {
 Routine LevelButtonManager::PopIn() {
     isDoingTransition = true;
     list.clear();
-    const int count = std::min({LEVELS_PER_CHAPTER, Controller::GetTotalLevel(currentMode),
-                                static_cast<int>(buttons.size())});
+    const int count = std::min(
+        {LEVELS_PER_CHAPTER, Controller::GetTotalLevel(currentMode), static_cast<int>(buttons.size())});
     for (int i = 0; i < count; ++i) {
         list.emplace_back(&buttons[static_cast<size_t>(i)]->node());
     }
@@ -389,8 +391,9 @@ void LevelButtonManager::Update() {
     const int count = static_cast<int>(currentModeButtons.size());
     if (sr && count > 0) {
         const float unscrolled = 1.0f - sr->verticalNormalizedPosition();
-        PoseHeader(std::clamp(unscrolled / (static_cast<float>(LEVELS_PER_CHAPTER) / static_cast<float>(count)) * 2.0f,
-                              0.0f, 1.0f));
+        PoseHeader(std::clamp(
+            unscrolled / (static_cast<float>(LEVELS_PER_CHAPTER) / static_cast<float>(count)) * 2.0f, 0.0f,
+            1.0f));
     }
 }
 
@@ -518,9 +521,12 @@ void LevelButtonManager::SwitchMode(bool forward) {
         return;
     }
     const ModeButton* current = currentSelectedModeButton.Get();
-    ModeButton* target = current == nullptr ? nullptr : forward ? current->next.Get() : current->previous.Get();
+    ModeButton* target = current == nullptr ? nullptr
+                         : forward          ? current->next.Get()
+                                            : current->previous.Get();
     if (target == nullptr) {
-        Log::Current().Error("The level list has no mode card to switch to from mode " + std::to_string(mode));
+        Log::Current().Error("The level list has no mode card to switch to from mode " +
+                             std::to_string(mode));
         SoundManager::Play(SFX::notUnlocked, SOUND_VOLUME);
         return;
     }
@@ -592,9 +598,9 @@ void LevelButtonManager::OnSelected(const LevelDataPtr& levelData) {
             return;
         }
         if (levelData->level > FREE_DEMO_LEVELS) {
-            MessagePanel::Show(DialogType::Message,
-                               {LanguageManager::LookUp("message_text", "MESSAGE"),
-                                LanguageManager::LookUp("LevelMenu_KeepPlaying_Text", "Keep playing to unlock")});
+            MessagePanel::Show(DialogType::Message, {LanguageManager::LookUp("message_text", "MESSAGE"),
+                                                     LanguageManager::LookUp("LevelMenu_KeepPlaying_Text",
+                                                                             "Keep playing to unlock")});
             return;
         }
     } else {
@@ -602,7 +608,8 @@ void LevelButtonManager::OnSelected(const LevelDataPtr& levelData) {
         if (!PrefInfo::GetChapterUnlock(chapter, levelData->mode)) {
             tempLevelData = levelData;
             if (ConfirmPurchasePanel2::Instance != nullptr) {
-                ConfirmPurchasePanel2::Instance->Show(*this, LanguageManager::LookUp("Confirm_Unlock_Chapter_Text"),
+                ConfirmPurchasePanel2::Instance->Show(*this,
+                                                      LanguageManager::LookUp("Confirm_Unlock_Chapter_Text"),
                                                       LockPanel::ChapterPrice(chapter, levelData->mode));
             }
             return;
@@ -625,6 +632,7 @@ void LevelButtonManager::OnPurchased() {
 }
 
 LevelButton* LevelButtonManager::GetButton(int index) const {
-    return index >= 0 && static_cast<size_t>(index) < buttons.size() ? buttons[static_cast<size_t>(index)].Get()
-                                                                       : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < buttons.size()
+               ? buttons[static_cast<size_t>(index)].Get()
+               : nullptr;
 }

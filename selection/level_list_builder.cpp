@@ -66,7 +66,8 @@ UIImage& LipOf(const Node& holder, const std::string& name) {
 // comes to rest at the bottom of the window.
 void BuildScroll(const InterfaceKit& kit, Node& root, LevelButtonManager& manager) {
     Node& window = kit.Box(root, "List Window", {});
-    Between(*window.GetComponent<RectTransform>(), LevelListBuilder::FOOTER_HEIGHT, LevelListBuilder::HEADER_HEIGHT);
+    Between(*window.GetComponent<RectTransform>(), LevelListBuilder::FOOTER_HEIGHT,
+            LevelListBuilder::HEADER_HEIGHT);
     window.AddComponent<RectMask>();
     manager.window = window.GetComponent<RectTransform>();
 
@@ -79,7 +80,8 @@ void BuildScroll(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
     kit.Image(view, "Drag Area", {}, Color{1.0f, 1.0f, 1.0f, 0.0f}).raycastTarget = true;
     view.FindChild("Drag Area")->GetComponent<RectTransform>()->Stretch();
 
-    Node& content = kit.Box(view, "Levels", {{0.0f, 0.0f}, {0.0f, LevelButtonManager::MIN_CONTENT_HEIGHT}, {0.5f, 1.0f}});
+    Node& content =
+        kit.Box(view, "Levels", {{0.0f, 0.0f}, {0.0f, LevelButtonManager::MIN_CONTENT_HEIGHT}, {0.5f, 1.0f}});
     auto& contentRect = *content.GetComponent<RectTransform>();
     contentRect.anchorMin = {0.0f, 1.0f};
     contentRect.anchorMax = {1.0f, 1.0f};
@@ -96,7 +98,8 @@ void BuildScroll(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
 
 UIImage& BuildArrow(const InterfaceKit& kit, Node& header, const char* name, float x, std::string_view sprite,
                     Ref<UIImage>& icon) {
-    auto& face = kit.Rounded(header, name, {{x, 0.0f}, {ARROW_SIZE, ARROW_SIZE}}, Look::WHITE, ARROW_SIZE * 0.5f);
+    auto& face =
+        kit.Rounded(header, name, {{x, 0.0f}, {ARROW_SIZE, ARROW_SIZE}}, Look::WHITE, ARROW_SIZE * 0.5f);
     face.raycastTarget = true;
     face.node().AddComponent<Button>();
     icon = &kit.Image(face.node(), "Arrow", {{0.0f, 0.0f}, {26.0f, 26.0f}}, Look::WHITE, sprite);
@@ -104,23 +107,26 @@ UIImage& BuildArrow(const InterfaceKit& kit, Node& header, const char* name, flo
 }
 
 void BuildHeader(const InterfaceKit& kit, Node& root, LevelButtonManager& manager) {
-    Node& header = kit.Box(root, "Mode Header",
-                           {{0.0f, -CARD_TOP_MARGIN - CARD_HEIGHT * 0.5f}, {360.0f, CARD_HEIGHT}, {0.5f, 1.0f}});
+    Node& header =
+        kit.Box(root, "Mode Header",
+                {{0.0f, -CARD_TOP_MARGIN - CARD_HEIGHT * 0.5f}, {360.0f, CARD_HEIGHT}, {0.5f, 1.0f}});
     Node& shadow = kit.Box(header, "Header Shadow", {});
     shadow.GetComponent<RectTransform>()->Stretch();
     manager.headerShadow = &shadow.AddComponent<CanvasGroup>();
-    kit.Rounded(shadow, "Shadow", {{0.0f, -Look::LIP}, {CARD_WIDTH, CARD_HEIGHT}}, Look::SHADOW, Look::CARD_RADIUS);
+    kit.Rounded(shadow, "Shadow", {{0.0f, -Look::LIP}, {CARD_WIDTH, CARD_HEIGHT}}, Look::SHADOW,
+                Look::CARD_RADIUS);
     Node& card = kit.Rounded(header, "Header Card", {{0.0f, 0.0f}, {CARD_WIDTH, CARD_HEIGHT}}, Look::CARD,
                              Look::CARD_RADIUS)
                      .node();
     Node& names = kit.Box(card, "Mode Names", {{0.0f, 8.0f}, {CARD_WIDTH - 20.0f, 32.0f}});
     names.AddComponent<RectMask>();
     for (int mode = 0; mode < Controller::TOTAL_BASIC_MODE; ++mode) {
-        kit.Label(names, "Mode Name " + std::to_string(mode + 1), {{0.0f, 0.0f}, {CARD_WIDTH - 24.0f, 30.0f}}, "",
-                  Look::HEADING_SIZE, Look::INK);
+        kit.Label(names, "Mode Name " + std::to_string(mode + 1), {{0.0f, 0.0f}, {CARD_WIDTH - 24.0f, 30.0f}},
+                  "", Look::HEADING_SIZE, Look::INK);
     }
     manager.modeNameContainer = &names;
-    Node& dots = kit.Box(card, "Page Dots", {{0.0f, -17.0f}, {DOT_PITCH * Controller::TOTAL_BASIC_MODE, DOT_SIZE}});
+    Node& dots =
+        kit.Box(card, "Page Dots", {{0.0f, -17.0f}, {DOT_PITCH * Controller::TOTAL_BASIC_MODE, DOT_SIZE}});
     for (int i = 0; i < Controller::TOTAL_BASIC_MODE; ++i) {
         const float x = (static_cast<float>(i) - (Controller::TOTAL_BASIC_MODE - 1) * 0.5f) * DOT_PITCH;
         UIImage& dot = kit.Image(dots, "Dot " + std::to_string(i + 1), {{x, 0.0f}, {DOT_SIZE, DOT_SIZE}},
@@ -139,7 +145,8 @@ void BuildHeader(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
 
 void BuildFooter(const InterfaceKit& kit, Node& root, LevelButtonManager& manager) {
     Node& footer = kit.Box(root, "Level Footer",
-                           {{0.0f, LevelListBuilder::FOOTER_HEIGHT * 0.5f}, {360.0f, LevelListBuilder::FOOTER_HEIGHT},
+                           {{0.0f, LevelListBuilder::FOOTER_HEIGHT * 0.5f},
+                            {360.0f, LevelListBuilder::FOOTER_HEIGHT},
                             {0.5f, 0.0f}});
     const auto fromBottom = [](float y) { return y - LevelListBuilder::FOOTER_HEIGHT * 0.5f; };
     Text& total = kit.Label(footer, "Level Progress", {{0.0f, fromBottom(82.0f)}, {BAR_WIDTH, 16.0f}}, "",
@@ -152,15 +159,17 @@ void BuildFooter(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
     manager.progressImage = &fill;
     manager.modeTinted.emplace_back(&fill);
 
-    Node& home = kit.Box(footer, "Home Holder", {{HOME_X, fromBottom(BUTTON_ROW_Y)}, {BUTTON_HEIGHT, BUTTON_HEIGHT}});
-    Button& homeButton =
-        kit.IconButton(home, "Home", {{0.0f, 0.0f}, {BUTTON_HEIGHT, BUTTON_HEIGHT}}, Look::BLUE, Sprites::HOME);
+    Node& home =
+        kit.Box(footer, "Home Holder", {{HOME_X, fromBottom(BUTTON_ROW_Y)}, {BUTTON_HEIGHT, BUTTON_HEIGHT}});
+    Button& homeButton = kit.IconButton(home, "Home", {{0.0f, 0.0f}, {BUTTON_HEIGHT, BUTTON_HEIGHT}},
+                                        Look::BLUE, Sprites::HOME);
     manager.homeButton = &home;
     manager.backHomeImage = homeButton.GetComponent<UIImage>();
     manager.modeLips.emplace_back(&LipOf(home, "Home"));
     OnClick(homeButton, manager, [](LevelButtonManager& list) { list.Close(); });
 
-    Node& play = kit.Box(footer, "Play Now Holder", {{PLAY_X, fromBottom(BUTTON_ROW_Y)}, {PLAY_WIDTH, BUTTON_HEIGHT}});
+    Node& play =
+        kit.Box(footer, "Play Now Holder", {{PLAY_X, fromBottom(BUTTON_ROW_Y)}, {PLAY_WIDTH, BUTTON_HEIGHT}});
     LabelledButton playButton =
         kit.TextButton(play, "Play Now", {{0.0f, 0.0f}, {PLAY_WIDTH, BUTTON_HEIGHT}}, Look::BLUE, "");
     manager.playButton = &play;
@@ -174,6 +183,8 @@ void BuildFooter(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
 
 LevelButtonManager& LevelListBuilder::Build(const InterfaceKit& kit, Node& content) {
     Node& root = kit.Cover(content, "Level List");
+    // Hidden from the start, so every part wakes with its references set.
+    root.SetActive(false);
     auto& manager = root.AddComponent<LevelButtonManager>();
     auto& swipes = root.AddComponent<SwipeHandler>();
     swipes.maxDistance = SWIPE_DISTANCE;
@@ -182,6 +193,5 @@ LevelButtonManager& LevelListBuilder::Build(const InterfaceKit& kit, Node& conte
     BuildHeader(kit, root, manager);
     BuildFooter(kit, root, manager);
     PanelAnimations::Attach(root, PanelAnimations::SlideIn(PanelAnimations::Side::Right, SLIDE_IN_DISTANCE));
-    root.SetActive(false);
     return manager;
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/coin_manager.h"
-#include "app/interface_look.h"
 #include "app/controller.h"
+#include "app/interface_look.h"
 #include "app/language_manager.h"
 #include "app/price_data.h"
 #include "app/theme_table.h"
@@ -33,8 +33,9 @@ void SetShown(const Ref<Node>& node, bool shown) {
 
 int LockPanel::ChapterPrice(int chapter, GameMode mode) {
     const Controller* controller = Controller::Instance;
-    const PriceData& prices =
-        controller != nullptr && controller->priceData != nullptr ? *controller->priceData : PriceData::Current();
+    const PriceData& prices = controller != nullptr && controller->priceData != nullptr
+                                  ? *controller->priceData
+                                  : PriceData::Current();
     return prices.GetPrice(chapter, mode);
 }
 

@@ -50,12 +50,16 @@ void UIImage::Draw(DrawContext& context) const {
 }
 
 void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
-    // Rounded boxes are not cut at a mask's edge, only left out once wholly outside it.
-    if (const auto clip = Clip(); clip && !clip->Overlaps(area)) {
+    const auto clip = Clip();
+    if (clip && !clip->Overlaps(area)) {
         return;
     }
     context.list.Begin(sortKey(), 0);
-    AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn);
+    if (clip && clip->Intersection(area) != area) {
+        AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn, clip->min, clip->max);
+    } else {
+        AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn);
+    }
 }
 
 void UIImage::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) const {

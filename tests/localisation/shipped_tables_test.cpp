@@ -169,7 +169,8 @@ TEST(ShippedLanguageTables, EveryKeyTheSourcesLookUpIsShipped) {
     const std::filesystem::path sources = DataFolder().parent_path();
     static const std::regex lookUp(R"re(LookUp\("([^"]+)"\s*[,)])re");
     size_t found = 0;
-    for (const char* folder : {"app", "level_objects", "hints", "audio_fx", "localisation", "tools"}) {
+    for (const char* folder :
+         {"app", "level_objects", "hints", "audio_fx", "localisation", "selection", "tools"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder)) {
             if (entry.path().extension() != ".cpp") {
                 continue;
