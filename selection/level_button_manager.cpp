@@ -27,6 +27,7 @@
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
 #include "selection/level_button.h"
+#include "selection/level_mode_header.h"
 #include "selection/lock_panel.h"
 #include "selection/mode_button.h"
 #include "selection/mode_button_manager.h"
@@ -40,17 +41,12 @@ constexpr float POP_FACTOR = 0.3f;
 constexpr float POP_DONE = 0.97f;
 constexpr float SCROLL_FACTOR = 0.3f;
 constexpr float SCROLL_DONE = 1.0f;
-constexpr float SLIDE_FACTOR = 0.3f;
-constexpr float SLIDE_DONE = 5.0f;
 constexpr float FILL_EMPTY_SECONDS = 0.2f;
 constexpr float FILL_EMPTY_FACTOR = 0.15f;
 constexpr float FILL_RATE = 0.2f;
 constexpr float FILL_RATE_FACTOR = 0.05f;
 // A fill this close to its target has arrived; easing towards it would otherwise never quite get there.
 constexpr float FILL_DONE = 0.01f;
-constexpr float DOT_DARKER = 0.4f;
-// The arrow on a button that leads nowhere.
-constexpr float DIM_ICON_ALPHA = 0.3f;
 
 float Lerp(float from, float to, float t) {
     return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
@@ -71,10 +67,6 @@ bool IsFreeDemo(GameMode mode) {
            (mode == GameMode::KillThemAll && PrefInfo::GetPreference("KillFreeDemo", 0) == 1);
 }
 
-Color WhiteAt(float alpha) {
-    return {1.0f, 1.0f, 1.0f, alpha};
-}
-
 }  // namespace
 
 void LevelButtonManager::Init() {
@@ -82,8 +74,8 @@ void LevelButtonManager::Init() {
         return;
     }
     isInit = true;
-    for (size_t i = 0; modeNameContainer && i < modeNameContainer->childCount(); ++i) {
-        modeNames.emplace_back(modeNameContainer->GetChild(i));
+    if (header) {
+        header->Init();
     }
     Node& holder = levelButtonHolder->node();
     for (size_t i = 0; i < holder.childCount(); ++i) {
@@ -108,26 +100,6 @@ void LevelButtonManager::Init() {
     for (const Ref<LockPanel>& panel : lockPanels) {
         panel->Hide();
         panel->node().SetParent(&holder, false);
-    }
-    for (size_t i = 0; pageIndicatorContainer && i < pageIndicatorContainer->childCount(); ++i) {
-        Node* dot = pageIndicatorContainer->GetChild(i)->GetChild(0);
-        pageIndicators.emplace_back(dot != nullptr ? dot->GetComponent<UIImage>() : nullptr);
-    }
-    SetPage(0);
-}
-
-void LevelButtonManager::SetPage(int current) {
-    for (size_t i = 0; i < pageIndicators.size(); ++i) {
-        if (!pageIndicators[i]) {
-            continue;
-        }
-        Color colour{0.0f, 0.0f, 0.0f, 0.0f};
-        if (static_cast<int>(i) == current) {
-            const Color mode = ThemeTable::Current().ModeColor(static_cast<GameMode>(current));
-            colour = {std::max(mode.r - DOT_DARKER, 0.0f), std::max(mode.g - DOT_DARKER, 0.0f),
-                      std::max(mode.b - DOT_DARKER, 0.0f), mode.a};
-        }
-        pageIndicators[i]->color = colour;
     }
 }
 
@@ -162,12 +134,13 @@ void LevelButtonManager::SetUpButton(ModeButton& modeButton) {
 void LevelButtonManager::SetMode(GameMode mode) {
     currentMode = mode;
     const int index = ToInt(mode);
-    SetPage(index);
     if (modeButtonManager && index >= 0 && static_cast<size_t>(index) < modeButtonManager->listBtn.size()) {
         modeButtonManager->currentSelectedModeButton = modeButtonManager->listBtn[static_cast<size_t>(index)];
     }
+    if (header) {
+        header->SetMode(mode);
+    }
     PaintModeColours(mode);
-    PlaceHeaders();
     if (BackGroundManager::Instance != nullptr) {
         BackGroundManager::Instance->SetCrossFade(index);
     }
@@ -179,15 +152,6 @@ void LevelButtonManager::SetMode(GameMode mode) {
 }
 
 void LevelButtonManager::PaintModeColours(GameMode mode) {
-    const int index = ToInt(mode);
-    const bool atFirst = index <= 0;
-    const bool atLast = index >= Controller::TOTAL_BASIC_MODE - 1;
-    if (leftBtn) {
-        leftBtn->color = WhiteAt(atFirst ? ARROW_END_ALPHA : ARROW_ALPHA);
-    }
-    if (rightBtn) {
-        rightBtn->color = WhiteAt(atLast ? ARROW_END_ALPHA : ARROW_ALPHA);
-    }
     const Color colour = ThemeTable::Current().ModeColor(mode);
     for (const Ref<UIImage>& image : modeTinted) {
         image->color = colour;
@@ -199,18 +163,6 @@ void LevelButtonManager::PaintModeColours(GameMode mode) {
     }
     for (const Ref<UIImage>& image : modeLips) {
         image->color = Look::Darker(colour);
-    }
-    for (auto [icon, dim] : {std::pair{leftIcon, atFirst}, std::pair{rightIcon, atLast}}) {
-        if (icon) {
-            icon->color = {colour.r, colour.g, colour.b, dim ? DIM_ICON_ALPHA : 1.0f};
-        }
-    }
-    for (size_t i = 0; i < modeNames.size(); ++i) {
-        if (auto* name = modeNames[i] ? modeNames[i]->GetComponent<Text>() : nullptr) {
-            const auto named = static_cast<GameMode>(i);
-            name->text = LanguageManager::LookUp("Mode_Name_" + std::string(ToString(named)));
-            name->color = ThemeTable::Current().ModeColor(named);
-        }
     }
 }
 
@@ -229,19 +181,6 @@ void LevelButtonManager::SetScrollDepth(float depth) {
     }
 }
 
-void LevelButtonManager::PlaceHeaders() {
-    for (RoutineId slide : slides_) {
-        StopRoutine(slide);
-    }
-    slides_.clear();
-    for (size_t i = 0; i < modeNames.size(); ++i) {
-        if (Node* header = modeNames[i].Get()) {
-            header->transform().SetLocalPosition({0.0f, 0.0f});
-            header->SetActive(static_cast<int>(i) == ToInt(currentMode));
-        }
-    }
-}
-
 void LevelButtonManager::UpdateInfo() {
     const int total = Controller::GetTotalLevel(currentMode);
     const ModeButton* modeButton = currentSelectedModeButton.Get();
@@ -257,11 +196,12 @@ void LevelButtonManager::UpdateInfo() {
     }
     const int level = modeButton->currentLevel->level;
     currentLevelText->text =
-        level == 0 ? FormatText(LanguageManager::LookUp("LevelMenu_UnlockNow_Text"), {"0"})
-                   : FormatText(LanguageManager::LookUp("LevelMenu_PlayLV_Text"), {std::to_string(level)});
+        level == 0 ? FormatText(LanguageManager::LookUp("LevelMenu_UnlockNow_Text", "UNLOCK NOW"), {"0"})
+                   : FormatText(LanguageManager::LookUp("LevelMenu_PlayLV_Text", "PLAY LEVEL {0}"),
+                                {std::to_string(level)});
     totalLevelText->text = level == total
-                               ? LanguageManager::LookUp("LevelMenu_Finished_Text")
-                               : FormatText("{0} {1}/{2}", {LanguageManager::LookUp("LEVEL_TEXT"),
+                               ? LanguageManager::LookUp("LevelMenu_Finished_Text", "ALL LEVELS FINISHED")
+                               : FormatText("{0} {1}/{2}", {LanguageManager::LookUp("LEVEL_TEXT", "LEVEL"),
                                                             std::to_string(level), std::to_string(total)});
     fillTarget_ = total > 0 ? static_cast<float>(level) / static_cast<float>(total) : 0.0f;
     if (!isActiveAndEnabled() || total <= 0) {
@@ -344,7 +284,6 @@ void LevelButtonManager::FinishTransitions() {
     if (progressImage) {
         progressImage->fillAmount = fillTarget_;
     }
-    PlaceHeaders();
 }
 
 void LevelButtonManager::StartPopIn() {
@@ -389,9 +328,9 @@ void LevelButtonManager::Update() {
     WindowChapters();
     FadeTop();
     const int count = static_cast<int>(currentModeButtons.size());
-    if (sr && count > 0) {
+    if (sr && header && count > 0) {
         const float unscrolled = 1.0f - sr->verticalNormalizedPosition();
-        PoseHeader(std::clamp(
+        header->Pose(std::clamp(
             unscrolled / (static_cast<float>(LEVELS_PER_CHAPTER) / static_cast<float>(count)) * 2.0f, 0.0f,
             1.0f));
     }
@@ -433,12 +372,6 @@ void LevelButtonManager::FadeTop() {
         if (button->node().activeSelf()) {
             button->SetBlur(top);
         }
-    }
-}
-
-void LevelButtonManager::PoseHeader(float progress) {
-    if (headerShadow) {
-        headerShadow->alpha = progress;
     }
 }
 
@@ -533,17 +466,9 @@ void LevelButtonManager::SwitchMode(bool forward) {
     canSwipe = false;
     StartRoutine(ResetSwipe());
     SetUp(*target);
-    // The new mode's set-up places the headers at rest; the slide starts from there.
-    const float side = forward ? HEADER_SLIDE : -HEADER_SLIDE;
-    const size_t incoming = static_cast<size_t>(ToInt(target->mode));
-    const size_t outgoing = static_cast<size_t>(mode);
-    if (outgoing < modeNames.size() && modeNames[outgoing]) {
-        modeNames[outgoing]->SetActive(true);
-        slides_.push_back(StartRoutine(SlideHeader(modeNames[outgoing], -side, true)));
-    }
-    if (incoming < modeNames.size() && modeNames[incoming]) {
-        modeNames[incoming]->transform().SetLocalPosition({side, 0.0f});
-        slides_.push_back(StartRoutine(SlideHeader(modeNames[incoming], 0.0f, false)));
+    // The new mode's set-up puts the names at rest; the slide starts from there.
+    if (header) {
+        header->Slide(static_cast<GameMode>(mode), target->mode, forward);
     }
     SoundManager::Play(SFX::swipe, SOUND_VOLUME);
 }
@@ -551,21 +476,6 @@ void LevelButtonManager::SwitchMode(bool forward) {
 Routine LevelButtonManager::ResetSwipe() {
     co_await Wait::seconds(SWIPE_PAUSE);
     canSwipe = true;
-}
-
-Routine LevelButtonManager::SlideHeader(Ref<Node> header, float toX, bool hideOnArrival) {
-    while (header && std::abs(header->transform().localPosition().x - toX) > SLIDE_DONE) {
-        const float x = Lerp(header->transform().localPosition().x, toX, SLIDE_FACTOR);
-        header->transform().SetLocalPosition({x, 0.0f});
-        co_await Wait::frame();
-    }
-    if (header) {
-        header->transform().SetLocalPosition({toX, 0.0f});
-        if (hideOnArrival) {
-            header->SetActive(false);
-            header->transform().SetLocalPosition({0.0f, 0.0f});
-        }
-    }
 }
 
 void LevelButtonManager::PlayNow() {
@@ -608,9 +518,9 @@ void LevelButtonManager::OnSelected(const LevelDataPtr& levelData) {
         if (!PrefInfo::GetChapterUnlock(chapter, levelData->mode)) {
             tempLevelData = levelData;
             if (ConfirmPurchasePanel2::Instance != nullptr) {
-                ConfirmPurchasePanel2::Instance->Show(*this,
-                                                      LanguageManager::LookUp("Confirm_Unlock_Chapter_Text"),
-                                                      LockPanel::ChapterPrice(chapter, levelData->mode));
+                ConfirmPurchasePanel2::Instance->Show(
+                    *this, LanguageManager::LookUp("Confirm_Unlock_Chapter_Text", "UNLOCK CHAPTER"),
+                    LockPanel::ChapterPrice(chapter, levelData->mode));
             }
             return;
         }

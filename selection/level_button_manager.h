@@ -12,8 +12,8 @@
 #include "platform/scene/node.h"
 #include "platform/scene/ref.h"
 
-class CanvasGroup;
 class LevelButton;
+class LevelModeHeader;
 class LockPanel;
 class ModeButton;
 class ModeButtonManager;
@@ -33,9 +33,6 @@ public:
     static constexpr float LIST_TOP_PADDING = 8.0f;
     static constexpr float MIN_CONTENT_HEIGHT = 650.0f;
     static constexpr float SWIPE_PAUSE = 0.5f;
-    static constexpr float HEADER_SLIDE = 500.0f;
-    static constexpr float ARROW_ALPHA = 120.0f / 255.0f;
-    static constexpr float ARROW_END_ALPHA = 15.0f / 255.0f;
     static constexpr float SOUND_VOLUME = 0.26f;
     static constexpr float BACK_HOME_VOLUME = 0.3f;
 
@@ -44,13 +41,7 @@ public:
     Ref<ScrollRect> sr;
     // The part of the list the player sees; buttons fade out towards its top.
     Ref<RectTransform> window;
-    Ref<Node> modeNameContainer;
-    Ref<Node> pageIndicatorContainer;
-    // The arrow buttons' faces and the arrows on them.
-    Ref<UIImage> leftBtn;
-    Ref<UIImage> rightBtn;
-    Ref<UIImage> leftIcon;
-    Ref<UIImage> rightIcon;
+    Ref<LevelModeHeader> header;
     Ref<UIImage> progressImage;
     Ref<UIImage> backHomeImage;
     Ref<UIImage> playNowImage;
@@ -61,8 +52,6 @@ public:
     Ref<Node> homeButton;
     Ref<Text> currentLevelText;
     Ref<Text> totalLevelText;
-    // Lifts the mode header off the list as the list scrolls under it.
-    Ref<CanvasGroup> headerShadow;
     Ref<ModeButtonManager> modeButtonManager;
 
     // Kept by the code.
@@ -71,8 +60,6 @@ public:
     std::vector<Ref<Node>> chapterList;
     std::vector<Ref<LockPanel>> lockPanels;
     std::vector<Ref<LevelButton>> currentModeButtons;
-    std::vector<Ref<Node>> modeNames;
-    std::vector<Ref<UIImage>> pageIndicators;
     Data data;
     Ref<ModeButton> currentSelectedModeButton;
     GameMode currentMode = GameMode::MoveTheBox;
@@ -93,7 +80,6 @@ public:
     virtual void SetUp(ModeButton& modeButton);
     void SetUpButton(ModeButton& modeButton);
     void SetMode(GameMode mode);
-    void SetPage(int current);
     void UpdateInfo();
     virtual void Show(bool first);
     void Active() { node().SetActive(true); }
@@ -131,16 +117,12 @@ private:
     Routine ToPosition(int chapter);
     Routine ScrollToCurrent();
     Routine ResetSwipe();
-    Routine SlideHeader(Ref<Node> header, float toX, bool hideOnArrival);
     void WindowChapters();
     void FadeTop();
-    void PoseHeader(float progress);
     void PaintModeColours(GameMode mode);
-    void PlaceHeaders();
     void FinishTransitions();
 
     RoutineId fillRoutine_ = 0;
     RoutineId scrollRoutine_ = 0;
     float fillTarget_ = 0.0f;
-    std::vector<RoutineId> slides_;
 };

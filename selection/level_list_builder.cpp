@@ -17,6 +17,7 @@
 #include "platform/ui/ui_image.h"
 #include "selection/chapter_builder.h"
 #include "selection/level_button_manager.h"
+#include "selection/level_mode_header.h"
 
 namespace {
 
@@ -112,7 +113,9 @@ void BuildHeader(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
                 {{0.0f, -CARD_TOP_MARGIN - CARD_HEIGHT * 0.5f}, {360.0f, CARD_HEIGHT}, {0.5f, 1.0f}});
     Node& shadow = kit.Box(header, "Header Shadow", {});
     shadow.GetComponent<RectTransform>()->Stretch();
-    manager.headerShadow = &shadow.AddComponent<CanvasGroup>();
+    auto& top = header.AddComponent<LevelModeHeader>();
+    manager.header = &top;
+    top.headerShadow = &shadow.AddComponent<CanvasGroup>();
     kit.Rounded(shadow, "Shadow", {{0.0f, -Look::LIP}, {CARD_WIDTH, CARD_HEIGHT}}, Look::SHADOW,
                 Look::CARD_RADIUS);
     Node& card = kit.Rounded(header, "Header Card", {{0.0f, 0.0f}, {CARD_WIDTH, CARD_HEIGHT}}, Look::CARD,
@@ -124,7 +127,7 @@ void BuildHeader(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
         kit.Label(names, "Mode Name " + std::to_string(mode + 1), {{0.0f, 0.0f}, {CARD_WIDTH - 24.0f, 30.0f}},
                   "", Look::HEADING_SIZE, Look::INK);
     }
-    manager.modeNameContainer = &names;
+    top.modeNameContainer = &names;
     Node& dots =
         kit.Box(card, "Page Dots", {{0.0f, -17.0f}, {DOT_PITCH * Controller::TOTAL_BASIC_MODE, DOT_SIZE}});
     for (int i = 0; i < Controller::TOTAL_BASIC_MODE; ++i) {
@@ -134,11 +137,11 @@ void BuildHeader(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
         kit.Image(dot.node(), "Fill", {{0.0f, 0.0f}, {DOT_SIZE, DOT_SIZE}}, Color{0.0f, 0.0f, 0.0f, 0.0f},
                   Sprites::CIRCLE);
     }
-    manager.pageIndicatorContainer = &dots;
-    UIImage& left = BuildArrow(kit, header, "Previous Mode", -ARROW_X, Sprites::ARROW_LEFT, manager.leftIcon);
-    UIImage& right = BuildArrow(kit, header, "Next Mode", ARROW_X, Sprites::ARROW, manager.rightIcon);
-    manager.leftBtn = &left;
-    manager.rightBtn = &right;
+    top.pageIndicatorContainer = &dots;
+    UIImage& left = BuildArrow(kit, header, "Previous Mode", -ARROW_X, Sprites::ARROW_LEFT, top.leftIcon);
+    UIImage& right = BuildArrow(kit, header, "Next Mode", ARROW_X, Sprites::ARROW, top.rightIcon);
+    top.leftBtn = &left;
+    top.rightBtn = &right;
     OnClick(*left.GetComponent<Button>(), manager, [](LevelButtonManager& list) { list.PreviousMode(); });
     OnClick(*right.GetComponent<Button>(), manager, [](LevelButtonManager& list) { list.NextMode(); });
 }

@@ -61,7 +61,8 @@ void LockPanel::SetUp(int chapter, GameMode mode, bool unlocked) {
     price = ChapterPrice(chapter, mode);
     priceText->text = std::to_string(price);
     priceText->outlineColor = Look::Darker(colour, LABEL_RIM_DARKER);
-    chapterNameText->text = LanguageManager::LookUp("Chapter_Text") + " " + std::to_string(chapter + 1);
+    chapterNameText->text =
+        LanguageManager::LookUp("Chapter_Text", "CHAPTER") + " " + std::to_string(chapter + 1);
     totalMedalText->text = std::to_string(PrefInfo::GetTotalStarChapter(chapter + 1, mode));
 }
 
