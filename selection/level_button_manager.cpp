@@ -47,6 +47,7 @@ constexpr float FILL_RATE = 0.2f;
 constexpr float FILL_RATE_FACTOR = 0.05f;
 // A fill this close to its target has arrived; easing towards it would otherwise never quite get there.
 constexpr float FILL_DONE = 0.01f;
+constexpr float LABEL_RIM_DARKER = 0.35f;
 
 float Lerp(float from, float to, float t) {
     return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
@@ -163,6 +164,9 @@ void LevelButtonManager::PaintModeColours(GameMode mode) {
     }
     for (const Ref<UIImage>& image : modeLips) {
         image->color = Look::Darker(colour);
+    }
+    if (currentLevelText) {
+        currentLevelText->outlineColor = Look::Darker(colour, LABEL_RIM_DARKER);
     }
 }
 
