@@ -86,10 +86,7 @@ void ConfirmPurchasePanel2::Refresh() {
     }
     const Color face = missing > 0 ? Look::LOCKED : Look::GREEN;
     if (buyFace) {
-        buyFace->color = face;
-    }
-    if (buyLip) {
-        buyLip->color = Look::Darker(face);
+        InterfaceKit::PaintFace(*buyFace, face);
     }
     if (buyText) {
         buyText->outlineColor = Look::Darker(face, 0.35f);
@@ -130,8 +127,5 @@ void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
     buyButton = &buy.button;
     buyText = &buy.label;
     buyFace = buy.button.GetComponent<UIImage>();
-    if (Node* lip = shown.FindChild("Buy Lip")) {
-        buyLip = lip->GetComponent<UIImage>();
-    }
     Refresh();
 }

@@ -30,7 +30,6 @@ public:
     Ref<Button> buyButton;
     Ref<Text> buyText;
     Ref<UIImage> buyFace;
-    Ref<UIImage> buyLip;
 
     // `purchaseListener` must implement IOnPurchased.
     virtual void Show(Component& purchaseListener, const std::string& panelTitle, int panelPrice);

@@ -56,6 +56,7 @@
 #include "platform/scene/component_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
+#include "selection/level_list_builder.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     menuNode.AddComponent<MenuStandIn>();
     const MenuRegions regions = MenuRegions::Build(kit, menuNode);
     MenuBars::Build(kit, regions, menu);
+    LevelListBuilder::Build(kit, regions.content);
     Node& hud = scene.CreateNode("HUD");
     Node& crown = scene.CreateNode("Crown");
     crown.SetActive(false);

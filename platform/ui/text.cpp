@@ -40,7 +40,8 @@ void Text::Draw(DrawContext& context) const {
         return;
     }
     const UIRect area = Rect();
-    if (const auto clip = Clip(); clip && !clip->Overlaps(area)) {
+    const auto clip = Clip();
+    if (clip && !clip->Overlaps(area)) {
         return;
     }
     const TextStyle style = Style();
@@ -55,8 +56,12 @@ void Text::Draw(DrawContext& context) const {
         rim.a *= style.color.a;
         outline = TextOutline{rim, outlineWidth};
     }
-    engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}),
-                         sortKey(), outline);
+    std::optional<TextEngine::Clip> cut;
+    if (clip) {
+        cut = TextEngine::Clip{clip->min, clip->max};
+    }
+    engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}), sortKey(),
+                         outline, cut);
 }
 
 Vec2 Text::PreferredSize(TextEngine& engine) const {

@@ -52,18 +52,26 @@ void UIImage::Draw(DrawContext& context) const {
 }
 
 void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
-    // Rounded boxes are not cut at a mask's edge, only left out once wholly outside it.
-    if (const auto clip = Clip(); clip && !clip->Overlaps(area)) {
+    const auto clip = Clip();
+    if (clip && !clip->Overlaps(area)) {
         return;
     }
     context.list.Begin(sortKey(), 0);
+    // Cut at the mask's edge only where the box crosses it.
+    const auto add = [&](const UIRect& box, Color color) {
+        if (clip && clip->Intersection(box) != box) {
+            AddRoundedRect(context.list, box.min, box.max, cornerRadius, color, clip->min, clip->max);
+        } else {
+            AddRoundedRect(context.list, box.min, box.max, cornerRadius, color);
+        }
+    };
     if (shadowColor.a > 0.0f) {
         Color shadow = shadowColor;
         shadow.a *= drawn.a;
         const Vec2 down{0.0f, shadowOffset};
-        AddRoundedRect(context.list, area.min - down, area.max - down, cornerRadius, shadow);
+        add({area.min - down, area.max - down}, shadow);
     }
-    AddRoundedRect(context.list, area.min, area.max, cornerRadius, drawn);
+    add(area, drawn);
 }
 
 void UIImage::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/render/text_engine.h"
+#include "platform/ui/rect_mask.h"
 #include "tests/platform/render/drawn_frame.h"
 #include "tests/platform/render/recording_device.h"
 #include "tests/platform/ui/ui_fixture.h"
@@ -85,4 +86,20 @@ TEST(TextTest, RichTextTagsColourTheirRun) {
     ASSERT_EQ(ui.list.vertices().size(), 8u);
     EXPECT_EQ(ui.list.vertices().front().color, (Color{1.0f, 1.0f, 1.0f, 0.5f}));
     EXPECT_EQ(ui.list.vertices().back().color.g, 0.0f);
+}
+
+TEST(TextTest, AMaskCutsGlyphsAtItsEdge) {
+    TextFixture ui;
+    ASSERT_TRUE(ui.engine.hasFonts());
+    Node& view = ui.Box("View", {180, 320}, {200, 100});
+    view.AddComponent<RectMask>();
+    Text& label = ui.game.scene().CreateNode("Across", &view).AddComponent<Text>();
+    auto& rect = label.node().AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+    rect.sizeDelta = {200, 40};
+    label.text = "888";
+    label.fontSize = 30.0f;
+    const UIRect drawn = ui.Drawn(label);
+    EXPECT_FLOAT_EQ(drawn.min.y, 270.0f) << "the glyphs below the mask's bottom edge are cut off";
+    EXPECT_GT(drawn.max.y, 275.0f);
 }
