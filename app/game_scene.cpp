@@ -44,6 +44,7 @@
 #include "audio_fx/camera_shake.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "economy/coin_interface.h"
 #include "level_objects/collector.h"
 #include "level_objects/goal_icon.h"
 #include "level_objects/slice_effect_pack_builder.h"
@@ -55,6 +56,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
 #include "selection/confirm_purchase_panel.h"
+#include "selection/level_button_manager.h"
+#include "selection/level_list_builder.h"
 #include "selection/mode_button_manager.h"
 #include "selection/mode_list_builder.h"
 #include "selection/mode_panels_builder.h"
@@ -124,7 +127,10 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     auto& menu = menuNode.AddComponent<MenuController>();
     const MenuRegions regions = MenuRegions::Build(kit, menuNode);
     MenuBars::Build(kit, regions, menu);
+    LevelButtonManager& levels = LevelListBuilder::Build(kit, regions.content);
     menu.modeButtonManager = &ModeListBuilder::Build(kit, regions.content);
+    menu.modeButtonManager->levelButtonManager = &levels;
+    levels.modeButtonManager = menu.modeButtonManager;
     Node& hud = scene.CreateNode("HUD");
     Node& crown = scene.CreateNode("Crown");
     crown.SetActive(false);
@@ -165,12 +171,14 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.controller->gameController = built.flow;
     built.controller->notifier = &notifier;
     built.controller->crownTransform = &crown;
+    auto& confirm = AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase");
+    auto& reward = AddPanel<RewardPanel>(scene, panels, "Reward");
     built.controller->panels = {&AddPanel<TimeReminderPanel>(scene, panels, "Time Reminder"),
                                 &ModePanelsBuilder::SpecialLevel(kit, panels),
                                 &ModePanelsBuilder::ModeUnlocked(kit, panels),
                                 &ModePanelsBuilder::ModeLock(kit, panels),
-                                &AddPanel<ConfirmPurchasePanel2>(scene, panels, "Confirm Purchase"),
-                                &AddPanel<RewardPanel>(scene, panels, "Reward"),
+                                &confirm,
+                                &reward,
                                 &AddPanel<TutorialPanel>(scene, panels, "Tutorial"),
                                 menu.settings.Get(),
                                 &languages,
@@ -179,5 +187,6 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
     MessagePanelView::Build(kit, *built.messages);
     built.controller->messagePanel = built.messages;
+    CoinInterface::Build(kit, regions.topBar, confirm, reward);
     return built;
 }

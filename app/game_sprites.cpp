@@ -27,6 +27,8 @@ constexpr std::array FIXED_NAMES = {
     Sprites::TRACE,
     Sprites::POINTER_MARKER,
     Sprites::ARROW,
+    Sprites::ARROW_LEFT,
+    Sprites::HOME,
     Sprites::PANEL,
     Sprites::STAR,
     Sprites::STAR_GLOW,

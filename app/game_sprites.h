@@ -22,6 +22,8 @@ inline constexpr std::string_view LINE_GLOW = "line_glow";
 inline constexpr std::string_view TRACE = "trace";
 inline constexpr std::string_view POINTER_MARKER = "pointer_marker";
 inline constexpr std::string_view ARROW = "arrow";
+inline constexpr std::string_view ARROW_LEFT = "arrow_left";
+inline constexpr std::string_view HOME = "home";
 inline constexpr std::string_view PANEL = "panel";
 
 inline constexpr std::string_view STAR = "star";

@@ -89,7 +89,7 @@ LabelledButton InterfaceKit::TextButton(Node& parent, const std::string& name, c
                                         const std::string& label, float fontSize) const {
     auto& image = Rounded(parent, name, place, face, Look::BUTTON_RADIUS);
     image.raycastTarget = true;
-    image.shadowColor = Look::Darker(face);
+    PaintFace(image, face);
     image.shadowOffset = Look::LIP;
     auto& button = image.node().AddComponent<Button>();
     Text& text = Label(image.node(), "Label", {{0.0f, 1.0f}, {place.size.x - 16.0f, place.size.y - 8.0f}},
@@ -99,12 +99,17 @@ LabelledButton InterfaceKit::TextButton(Node& parent, const std::string& name, c
     return {button, text};
 }
 
+void InterfaceKit::PaintFace(UIImage& face, Color color) {
+    face.color = color;
+    face.shadowColor = Look::Darker(color);
+}
+
 Button& InterfaceKit::IconButton(Node& parent, const std::string& name, const Place& place, Color face,
                                  std::string_view sprite, Color iconColor) const {
     const float radius = std::min(place.size.x, place.size.y) * 0.5f;
     auto& image = Rounded(parent, name, place, face, radius);
     image.raycastTarget = true;
-    image.shadowColor = Look::Darker(face);
+    PaintFace(image, face);
     image.shadowOffset = Look::LIP;
     auto& button = image.node().AddComponent<Button>();
     Image(image.node(), "Icon", {{0.0f, 0.0f}, place.size * 0.62f}, iconColor, sprite);

@@ -58,6 +58,8 @@ public:
     // The same with the text of a language key on its face.
     LabelledButton KeyButton(Node& parent, const std::string& name, const Place& place, Color face,
                              const std::string& key, float fontSize = Look::BUTTON_SIZE) const;
+    // Gives a button's face a new colour, and its lip the matching darker shade.
+    static void PaintFace(UIImage& face, Color color);
     // A round button showing a picture.
     Button& IconButton(Node& parent, const std::string& name, const Place& place, Color face,
                        std::string_view sprite, Color iconColor = Look::WHITE) const;

@@ -14,6 +14,8 @@
 #include "audio_fx/particle_fire_work_effect.h"
 #include "audio_fx/smoke_fx.h"
 #include "audio_fx/star_pop_up_effect.h"
+#include "economy/coin_effect.h"
+#include "economy/icon_fly.h"
 #include "platform/render/particle_presets.h"
 #include "platform/render/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
@@ -88,13 +90,6 @@ Node& StarPopUp(Scene& scene, Node& holder) {
     return StarEffect(scene, holder, "Star Pop Up", {0.7f, 0.7f}, Sprites::STAR).node();
 }
 
-Node& StarBoxIcon(Scene& scene, Node& holder) {
-    // Tinted with the colour of the box or star it flies out of, which the gold star would muddy.
-    StarPopUpEffect& kind = StarEffect(scene, holder, "Star Box Icon", {0.9f, 0.9f}, Sprites::STAR_TINTABLE);
-    ParticlePresets::SparkStreaks(AddSystem(scene, kind.node(), "Gold Burst"), GOLD);
-    return kind.node();
-}
-
 Node& Smoke(Scene& scene, Node& holder) {
     return SystemEffect<SmokeFx>(scene, holder, "Smoke",
                                  [](ParticleSystem& system) { ParticlePresets::SmokePuff(system); })
@@ -161,25 +156,6 @@ Node& Dirt(Scene& scene, Node& holder) {
         .node();
 }
 
-Node& Coin(Scene& scene, Node& holder) {
-    auto& kind = SystemEffect<ParticleFireWorkEffect>(
-        scene, holder, "Coin", [](ParticleSystem& system) { ParticlePresets::StarSparkle(system, GOLD); });
-    ParticleSystem& coins = AddSystem(scene, kind.node(), "Coins");
-    ParticlePresets::StarSparkle(coins, WHITE);
-    coins.emission.bursts = {ParticleBurst(0.0f, 3, 5)};
-    coins.main.startSize = {0.25f, 0.35f};
-    coins.renderer.sprite = std::string(Sprites::COIN);
-    coins.renderer.blend = BlendMode::Alpha;
-    return kind.node();
-}
-
-Node& Coin2(Scene& scene, Node& holder) {
-    auto& kind = SystemEffect<ParticleFireWorkEffect>(
-        scene, holder, "Coin 2", [](ParticleSystem& system) { ParticlePresets::SparkStreaks(system, GOLD); });
-    ParticlePresets::StarSparkle(AddSystem(scene, kind.node(), "Twinkle"), PALE_GOLD);
-    return kind.node();
-}
-
 Node& Explode2(Scene& scene, Node& holder) {
     auto& kind = SystemEffect<ExplodeFX>(scene, holder, "Explode 2", [](ParticleSystem& system) {
         ParticlePresets::ExplodePieces(system, WHITE);
@@ -203,8 +179,22 @@ Node& LightingAppear(Scene& scene, Node& holder) {
 }
 
 constexpr std::array<Factory, EFFECT_TYPE_COUNT> FACTORIES = {
-    Explode,    ExplodeFirework,      StarPopUp, Smoke, Tnt,   WhiteSmoke, FireworkDestroy,  StarBoxIcon,
-    EffectMesh, EffectSmokeDisappear, Dirt,      Coin,  Coin2, Explode2,   WhiteSmokeAppear, LightingAppear,
+    Explode,
+    ExplodeFirework,
+    StarPopUp,
+    Smoke,
+    Tnt,
+    WhiteSmoke,
+    FireworkDestroy,
+    IconFly::BuildTemplate,
+    EffectMesh,
+    EffectSmokeDisappear,
+    Dirt,
+    CoinEffect::BuildCoin,
+    CoinEffect::BuildCoin2,
+    Explode2,
+    WhiteSmokeAppear,
+    LightingAppear,
 };
 
 }  // namespace

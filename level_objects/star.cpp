@@ -74,10 +74,11 @@ void Star::Pop() {
     ShowEffect(EffectType::Coin2, at, spriteColor);
     SoundManager::Play(SFX::star, 0.3f);
     ShowEffect(EffectType::ExplodeFirework, at, ThemeColorOf(type, Level()));
-    if (Random::Current().Value() > 0.4f) {
+    const bool whoosh = Random::Current().Value() > 0.4f;
+    if (whoosh) {
         SoundManager::Play(SFX::twinkleWhoosh, 0.3f);
     }
-    ShowEffect(EffectType::StarBoxIcon, at - ICON_DROP, spriteColor);
+    ShowFlyingIcon(at - ICON_DROP, spriteColor, sprite, !whoosh);
     animationTrigger = "Active";
     StartRoutine(CheckLater());
 }

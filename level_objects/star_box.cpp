@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_sprites.h"
 #include "app/level_map.h"
 #include "audio_fx/sound_manager.h"
 #include "level_objects/deliver_zone.h"
@@ -64,6 +65,13 @@ void StarBox::Reflect(FieldVisitor& visitor) {
 
 Node* StarBox::Part(size_t child) const {
     return node().GetChild(child);
+}
+
+std::string StarBox::IconSprite() const {
+    if (iconIndex < 0 || iconIndex >= static_cast<int>(Sprites::GOAL_ICONS.size())) {
+        return {};
+    }
+    return std::string(Sprites::GOAL_ICONS[static_cast<size_t>(iconIndex)]);
 }
 
 float StarBox::Speed() const {
@@ -295,10 +303,11 @@ void StarBox::Pop() {
     }
     ShowEffect(EffectType::Explode, transform().position(), ThemeColor());
     if (!isRescue) {
-        if (Random::Current().Value() > 0.4f) {
+        const bool whoosh = Random::Current().Value() > 0.4f;
+        if (whoosh) {
             SoundManager::Play(SFX::twinkleWhoosh, 0.3f);
         }
-        ShowEffect(EffectType::StarBoxIcon, transform().position(), iconColor);
+        ShowFlyingIcon(transform().position(), iconColor, IconSprite(), !whoosh);
     }
     animationTrigger = "Pop";
 }

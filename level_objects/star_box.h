@@ -78,6 +78,8 @@ protected:
 
 private:
     Node* Part(size_t child) const;
+    // The goal icon's picture; empty without one.
+    std::string IconSprite() const;
     float Speed() const;
     void CountDown(float seconds);
     void FreeFigure();

@@ -93,6 +93,19 @@ std::string QuotedRest(const LineReader& reader, size_t index) {
     return text.substr(1, text.size() - 2);
 }
 
+// A name of the interface from word `index` to the end of the line; it may have spaces ("Level 12"), and
+// may stand in double quotes.
+std::string NameFrom(const LineReader& reader, size_t index) {
+    std::string name;
+    for (size_t i = index; i < reader.Size(); ++i) {
+        name += (i > index ? " " : "") + reader.Word(i);
+    }
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+        return name.substr(1, name.size() - 2);
+    }
+    return name;
+}
+
 // A drag's optional length in time, the last word of its line.
 double DragSeconds(const LineReader& reader, size_t index) {
     constexpr double DEFAULT_DRAG = 0.2;
@@ -181,13 +194,13 @@ ScriptCommand ReadCommand(const LineReader& reader) {
         command.kind = Kind::Language;
         command.argument = reader.Word(1);
     } else if (verb == "click") {
-        reader.ExpectCount(2, 2, "click NAME");
+        reader.ExpectCount(2, reader.Size(), "click NAME");
         command.kind = Kind::Click;
-        command.argument = reader.Name(1);
+        command.argument = NameFrom(reader, 1);
     } else if (verb == "expect" && reader.Size() > 1 && reader.Word(1) == "visible") {
-        reader.ExpectCount(3, 3, "expect visible NAME");
+        reader.ExpectCount(3, reader.Size(), "expect visible NAME");
         command.kind = Kind::ExpectVisible;
-        command.argument = reader.Name(2);
+        command.argument = NameFrom(reader, 2);
     } else if (verb == "expect" && reader.Size() > 1 && reader.Word(1) == "text") {
         if (reader.Size() < 4) {
             reader.Fail("expected \"expect text NAME \"TEXT\"\"");

@@ -39,12 +39,29 @@ void PaintTrace(SpritePainter& p) {
     p.Fill(lens, WHITE, 1.5f);
 }
 
-void PaintArrow(SpritePainter& p) {
-    const Shape arrow =
-        Shape::Polygon({{14, 41}, {52, 41}, {52, 24}, {86, 50}, {52, 76}, {52, 59}, {14, 59}}).Grown(4);
+void PaintArrowShape(SpritePainter& p, const Shape& arrow) {
     p.Shadow(arrow, {0, 3}, 3, Palette::SHADOW);
     p.Fill(arrow.Grown(2.5f), Palette::GREY);
     p.Fill(arrow, Shaded(arrow, WHITE, Palette::LIGHT_GREY));
+}
+
+void PaintArrow(SpritePainter& p) {
+    PaintArrowShape(
+        p, Shape::Polygon({{14, 41}, {52, 41}, {52, 24}, {86, 50}, {52, 76}, {52, 59}, {14, 59}}).Grown(4));
+}
+
+void PaintArrowLeft(SpritePainter& p) {
+    PaintArrowShape(
+        p, Shape::Polygon({{86, 41}, {48, 41}, {48, 24}, {14, 50}, {48, 76}, {48, 59}, {86, 59}}).Grown(4));
+}
+
+// A house: a pointed roof over a body with a door cut out of it.
+void PaintHome(SpritePainter& p) {
+    const Shape roof = Shape::Polygon({{50, 12}, {92, 50}, {8, 50}}).Grown(3);
+    const Shape body = Shape::Box({22, 44}, {78, 88}, 5);
+    const Shape house = (roof | body) - Shape::Box({42, 62}, {58, 92}, 4);
+    p.Shadow(house, {0, 3}, 3, Palette::SHADOW);
+    p.Fill(house, Shaded(house, WHITE, Palette::LIGHT_GREY));
 }
 
 void PaintPanel(SpritePainter& p) {
@@ -100,6 +117,8 @@ std::vector<SpriteArt> TintableArt() {
              p.Fill(Shape::Circle({50, 50}, 15), WHITE);
          }},
         {Sprites::ARROW, {96, 96}, PaintArrow},
+        {Sprites::ARROW_LEFT, {96, 96}, PaintArrowLeft},
+        {Sprites::HOME, {96, 96}, PaintHome},
         {Sprites::PANEL, {128, 128}, PaintPanel},
     };
 }

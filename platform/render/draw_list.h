@@ -54,11 +54,6 @@ public:
         Triangle(a, c, d);
     }
 
-    // Cuts the triangles of every batch from `firstBatch` on to the rectangle from `min` to `max`: what lies
-    // outside goes, and triangles across an edge are cut along it, their colours and texture coordinates
-    // following. For interface pictures and texts that a mask cuts at its edge.
-    void ClipFrom(size_t firstBatch, Vec2 min, Vec2 max);
-
     void Clear() {
         batches_.clear();
         vertices_.clear();

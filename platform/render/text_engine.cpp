@@ -1,5 +1,7 @@
 #include "platform/render/text_engine.h"
 
+#include <algorithm>
+
 #include "platform/render/text/font_library.h"
 #include "platform/render/text/glyph_cache.h"
 #include "platform/render/text/scaled_metrics.h"
@@ -10,6 +12,23 @@ constexpr float DIAGONAL = 0.70710678f;
 constexpr Vec2 OUTLINE_DIRECTIONS[] = {{1.0f, 0.0f},          {-1.0f, 0.0f},         {0.0f, 1.0f},
                                        {0.0f, -1.0f},         {DIAGONAL, DIAGONAL},  {-DIAGONAL, DIAGONAL},
                                        {DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}};
+
+// Cuts a glyph (top left and bottom right corners, y up) to the clip, moving its picture's corners with it;
+// false when nothing of it is left.
+bool CutToClip(const TextEngine::Clip& clip, Vec2& topLeft, Vec2& bottomRight, UvRect& uv) {
+    const Vec2 shownMin{std::max(topLeft.x, clip.min.x), std::max(bottomRight.y, clip.min.y)};
+    const Vec2 shownMax{std::min(bottomRight.x, clip.max.x), std::min(topLeft.y, clip.max.y)};
+    if (shownMin.x >= shownMax.x || shownMin.y >= shownMax.y) {
+        return false;
+    }
+    const Vec2 size{bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+    const auto u = [&](float x) { return uv.min.x + (uv.max.x - uv.min.x) * (x - topLeft.x) / size.x; };
+    const auto v = [&](float y) { return uv.min.y + (uv.max.y - uv.min.y) * (topLeft.y - y) / size.y; };
+    uv = {{u(shownMin.x), v(shownMax.y)}, {u(shownMax.x), v(shownMin.y)}};
+    topLeft = {shownMin.x, shownMax.y};
+    bottomRight = {shownMax.x, shownMin.y};
+    return true;
+}
 
 }  // namespace
 
@@ -59,7 +78,8 @@ Vec2 TextEngine::Measure(const RichText& text, const TextStyle& style, float pix
 }
 
 void TextEngine::AddToDrawList(DrawList& list, const TextLayoutResult& layout, const Affine2& placement,
-                               SortKey key, const std::optional<TextOutline>& outline) {
+                               SortKey key, const std::optional<TextOutline>& outline,
+                               const std::optional<Clip>& clip) {
     if (device_ == nullptr || layout.quads.empty()) {
         return;
     }
@@ -67,14 +87,15 @@ void TextEngine::AddToDrawList(DrawList& list, const TextLayoutResult& layout, c
     int page = -1;
     if (outline && outline->width > 0.0f) {
         for (Vec2 direction : OUTLINE_DIRECTIONS) {
-            AddQuads(list, layout, placement, key, direction * outline->width, outline->color, page);
+            AddQuads(list, layout, placement, key, direction * outline->width, outline->color, clip, page);
         }
     }
-    AddQuads(list, layout, placement, key, {}, std::nullopt, page);
+    AddQuads(list, layout, placement, key, {}, std::nullopt, clip, page);
 }
 
 void TextEngine::AddQuads(DrawList& list, const TextLayoutResult& layout, const Affine2& placement,
-                          SortKey key, Vec2 offset, const std::optional<Color>& color, int& page) {
+                          SortKey key, Vec2 offset, const std::optional<Color>& color,
+                          const std::optional<Clip>& clip, int& page) {
     const GlyphAtlas& atlas = cache_->atlas();
     for (const GlyphQuad& quad : layout.quads) {
         const TextureId texture = atlas.Texture(quad.image.page);
@@ -90,9 +111,14 @@ void TextEngine::AddQuads(DrawList& list, const TextLayoutResult& layout, const 
             tint = Color{color->r, color->g, color->b, color->a * quad.color.a};
         }
         const Vec2 p = quad.position + offset;
-        const Vec2 corners[4] = {placement.Apply({p.x, p.y + quad.size.y}), placement.Apply(p + quad.size),
-                                 placement.Apply({p.x + quad.size.x, p.y}), placement.Apply(p)};
-        const UvRect uv = atlas.Uv(quad.image.area);
+        Vec2 topLeft = placement.Apply({p.x, p.y + quad.size.y});
+        Vec2 bottomRight = placement.Apply({p.x + quad.size.x, p.y});
+        UvRect uv = atlas.Uv(quad.image.area);
+        if (clip && !CutToClip(*clip, topLeft, bottomRight, uv)) {
+            continue;
+        }
+        const Vec2 corners[4] = {
+            topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}};
         list.Quad(corners, tint, uv.min, uv.max);
     }
 }

@@ -50,16 +50,23 @@ public:
     TextLayoutResult Layout(std::string_view text, const TextStyle& style, float pixelsPerUnit);
     Vec2 Measure(const RichText& text, const TextStyle& style, float pixelsPerUnit);
 
+    // Where glyphs may be drawn, for placements that neither turn nor mirror: glyphs are cut at its edges.
+    struct Clip {
+        Vec2 min;
+        Vec2 max;
+    };
+
     // Adds the laid out glyphs, mapped by `placement`, uploading glyphs rasterised since the last call.
     void AddToDrawList(DrawList& list, const TextLayoutResult& layout, const Affine2& placement, SortKey key,
-                       const std::optional<TextOutline>& outline = std::nullopt);
+                       const std::optional<TextOutline>& outline = std::nullopt,
+                       const std::optional<Clip>& clip = std::nullopt);
 
     // The family of the face that draws `codepoint`; empty without fonts.
     std::string FaceName(char32_t codepoint, bool bold = false);
 
 private:
     void AddQuads(DrawList& list, const TextLayoutResult& layout, const Affine2& placement, SortKey key,
-                  Vec2 offset, const std::optional<Color>& color, int& page);
+                  Vec2 offset, const std::optional<Color>& color, const std::optional<Clip>& clip, int& page);
 
     RenderDevice* device_;
     std::unique_ptr<GlyphCache> cache_;

@@ -72,12 +72,12 @@ void Text::Draw(DrawContext& context) const {
         rim.a *= style.color.a;
         outline = TextOutline{rim, outlineWidth * CanvasScale(node())};
     }
-    const size_t firstBatch = context.list.batches().size();
-    engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}), sortKey(),
-                         outline);
+    std::optional<TextEngine::Clip> cut;
     if (clip) {
-        context.list.ClipFrom(firstBatch, clip->min, clip->max);
+        cut = TextEngine::Clip{clip->min, clip->max};
     }
+    engine.AddToDrawList(context.list, layout, Affine2::FromTRS(area.center(), 0.0f, {1.0f, 1.0f}), sortKey(),
+                         outline, cut);
 }
 
 Vec2 Text::PreferredSize(TextEngine& engine) const {

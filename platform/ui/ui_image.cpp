@@ -52,32 +52,34 @@ void UIImage::Draw(DrawContext& context) const {
 }
 
 // A rounded bar keeps the shape of the whole bar and shows its filled part of it, so a short fill reads as
-// the start of the bar rather than a squeezed sliver. A mask cuts the box, its shadow included, at its edge.
+// the start of the bar rather than a squeezed sliver.
 void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn) const {
     const auto clip = Clip();
     if (clip && !clip->Overlaps(area)) {
         return;
     }
     const UIRect shape = type == Type::Filled ? Rect() : area;
-    const bool shadowed = shadowColor.a > 0.0f;
-    const Vec2 down{0.0f, shadowed ? shadowOffset : 0.0f};
-    const UIRect extent{shape.min - down, shape.max};
-    UIRect shown = extent;
-    shown.max.x = area.max.x;
-    if (clip) {
-        shown = shown.Intersection(*clip);
-    }
-    const size_t firstBatch = context.list.batches().size();
     context.list.Begin(sortKey(), 0);
-    if (shadowed) {
+    // Cut at the fill and at the mask's edge only where the box crosses them.
+    const auto add = [&](const UIRect& box, Color color) {
+        UIRect cut = box;
+        cut.max.x = std::min(cut.max.x, area.max.x);
+        if (clip) {
+            cut = cut.Intersection(*clip);
+        }
+        if (cut != box) {
+            AddRoundedRect(context.list, box.min, box.max, cornerRadius, color, cut.min, cut.max);
+        } else {
+            AddRoundedRect(context.list, box.min, box.max, cornerRadius, color);
+        }
+    };
+    if (shadowColor.a > 0.0f) {
         Color shadow = shadowColor;
         shadow.a *= drawn.a;
-        AddRoundedRect(context.list, shape.min - down, shape.max - down, cornerRadius, shadow);
+        const Vec2 down{0.0f, shadowOffset};
+        add({shape.min - down, shape.max - down}, shadow);
     }
-    AddRoundedRect(context.list, shape.min, shape.max, cornerRadius, drawn);
-    if (shown != extent) {
-        context.list.ClipFrom(firstBatch, shown.min, shown.max);
-    }
+    add(shape, drawn);
 }
 
 void UIImage::DrawSprite(DrawContext& context, const UIRect& area, Color drawn) const {

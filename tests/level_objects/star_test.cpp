@@ -93,6 +93,10 @@ TEST(Star, PopShowsItsEffectsAroundTheStar) {
     EXPECT_EQ(w.effects.shown[1].color, ThemeTable::Current().BlockColor(3));
     EXPECT_EQ(w.effects.shown[2].type, EffectType::StarBoxIcon);
     EXPECT_NEAR(w.effects.shown[2].position.y, 1.2f, 1e-5f) << "the icon flies from below the star";
+    EXPECT_EQ(w.effects.shown[2].sprite, star.sprite);
+    EXPECT_EQ(w.effects.shown[2].color, star.spriteColor);
+    EXPECT_NE(w.effects.shown[2].playSFX, w.sounds.Count(SFX::twinkleWhoosh) == 1)
+        << "the icon plays its own sound only without the whoosh";
     ASSERT_EQ(w.sounds.Count(SFX::star), 1);
     EXPECT_FLOAT_EQ(w.sounds.requests[0].volume, 0.3f);
 }

@@ -179,25 +179,17 @@ TEST_F(ModeList, PlayingIntoAClosedChapterAsksForItsCoinsFirst) {
     EXPECT_EQ(*Playing(), LevelData(17, GameMode::MoveTheBox));
 }
 
-class RecordingLevelList : public ComponentBase<RecordingLevelList, LevelButtonManager> {
-public:
-    std::vector<GameMode> setUps;
-    std::vector<bool> shows;
-    void SetUp(ModeButton& modeButton) override { setUps.push_back(modeButton.mode); }
-    void Show(bool first) override { shows.push_back(first); }
-};
-
 TEST_F(ModeList, TheLevelsButtonSlidesTheListAwayForTheModesLevelsAndItsBackground) {
     Start([] {
         PrefInfo::SetTotalUnlockedLevel(2, GameMode::CollectAllStar);
         PrefInfo::SetModeUnlock(GameMode::CollectAllStar);
     });
-    auto& levels = game->scene().CreateNode("Levels").AddComponent<RecordingLevelList>();
-    List().levelButtonManager = &levels;
+    const LevelButtonManager& levels = *List().levelButtonManager;
+    EXPECT_FALSE(levels.node().activeSelf());
 
     Click("CollectAllStar Levels");
-    EXPECT_EQ(levels.setUps, std::vector<GameMode>{GameMode::CollectAllStar});
-    EXPECT_EQ(levels.shows, std::vector<bool>{false});
+    EXPECT_TRUE(levels.node().activeSelf());
+    EXPECT_EQ(levels.currentMode, GameMode::CollectAllStar);
     EXPECT_EQ(List().currentSelectedModeButton.Get(), &Card(GameMode::CollectAllStar));
     EXPECT_LT(List().transform().localPosition().y, 0.0f) << "sliding down";
     Run(40);
@@ -209,12 +201,12 @@ TEST_F(ModeList, TheLevelsButtonSlidesTheListAwayForTheModesLevelsAndItsBackgrou
     EXPECT_TRUE(chosen.activeSelf());
     EXPECT_FALSE(backgrounds.FindChild("MoveTheBox")->activeSelf()) << "faded out underneath";
 
-    List().Show();
-    EXPECT_LT(List().transform().localPosition().y, -500.0f) << "shown again: slides in from below";
+    scene.controller->menuController->OnBack();
+    EXPECT_LT(List().transform().localPosition().y, -500.0f) << "back: the list slides in again from below";
     Run(40);
+    EXPECT_TRUE(List().IsShown());
+    EXPECT_FALSE(levels.node().activeSelf());
     EXPECT_EQ(List().transform().localPosition(), Vec2{});
-    List().Clean();
-    Run(40);
     EXPECT_TRUE(backgrounds.FindChild("MoveTheBox")->activeSelf());
     EXPECT_FALSE(backgrounds.FindChild("CollectAllStar")->activeSelf());
 }

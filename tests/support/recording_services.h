@@ -34,6 +34,8 @@ public:
         Vec2 position;
         Color color;
         float strength;
+        std::string sprite = {};
+        bool playSFX = false;
     };
     std::vector<Shown> shown;
 
@@ -51,6 +53,9 @@ public:
         }
         void Active(Vec2 position, Color color) override {
             owner->shown.push_back({type, position, color, 0.0f});
+        }
+        void Active(Vec2 position, Color color, const std::string& sprite, bool playSFX) override {
+            owner->shown.push_back({type, position, color, 0.0f, sprite, playSFX});
         }
     };
 

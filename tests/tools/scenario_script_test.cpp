@@ -58,9 +58,10 @@ TEST(ScenarioScript, ReadsAPressADragAndARelease) {
 }
 
 TEST(ScenarioScript, ReadsTheInterfaceCommands) {
-    const std::vector<ScriptCommand> commands =
-        ParseScript("click Play\nexpect visible Panels/Settings\nexpect text Title \"PLAY LEVEL 4\"\n");
-    ASSERT_EQ(commands.size(), 3u);
+    const std::vector<ScriptCommand> commands = ParseScript(
+        "click Play\nexpect visible Panels/Settings\nexpect text Title \"PLAY LEVEL 4\"\n"
+        "click Level 12\nexpect visible \"Chapter 2 Lock\"\n");
+    ASSERT_EQ(commands.size(), 5u);
     EXPECT_EQ(commands[0].kind, ScriptCommand::Kind::Click);
     EXPECT_EQ(commands[0].argument, "Play");
     EXPECT_EQ(commands[1].kind, ScriptCommand::Kind::ExpectVisible);
@@ -68,6 +69,8 @@ TEST(ScenarioScript, ReadsTheInterfaceCommands) {
     EXPECT_EQ(commands[2].kind, ScriptCommand::Kind::ExpectText);
     EXPECT_EQ(commands[2].argument, "Title");
     EXPECT_EQ(commands[2].expected, "PLAY LEVEL 4");
+    EXPECT_EQ(commands[3].argument, "Level 12") << "names may have spaces";
+    EXPECT_EQ(commands[4].argument, "Chapter 2 Lock");
 
     const std::vector<ScriptCommand> quoted = ParseScript(
         "click \"Next Level\"\nexpect visible \"Menu/Mode List\"\nexpect text \"Cut Counter\" \"1  /  3\"\nprint screen\n");

@@ -99,13 +99,18 @@ TEST(TextTest, GrowsAndShrinksWithTheScaleAboveIt) {
     EXPECT_NEAR(ui.Drawn(label).size().x, full * 0.5f, 1.5f) << "the glyphs shrink with the rect";
 }
 
-TEST(TextTest, AMaskCutsTheGlyphsAtItsEdge) {
+TEST(TextTest, AMaskCutsGlyphsAtItsEdge) {
     TextFixture ui;
-    Node& mask = ui.Box("Mask", {180, 320}, {40, 100});
-    mask.AddComponent<RectMask>();
-    Text& label = ui.Label("A long line", {180, 320}, {200, 40});
-    label.node().SetParent(&mask, false);
+    ASSERT_TRUE(ui.engine.hasFonts());
+    Node& view = ui.Box("View", {180, 320}, {200, 100});
+    view.AddComponent<RectMask>();
+    Text& label = ui.game.scene().CreateNode("Across", &view).AddComponent<Text>();
+    auto& rect = label.node().AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.0f};
+    rect.sizeDelta = {200, 40};
+    label.text = "888";
+    label.fontSize = 30.0f;
     const UIRect drawn = ui.Drawn(label);
-    EXPECT_GE(drawn.min.x, 160.0f - 1e-3f);
-    EXPECT_LE(drawn.max.x, 200.0f + 1e-3f);
+    EXPECT_FLOAT_EQ(drawn.min.y, 270.0f) << "the glyphs below the mask's bottom edge are cut off";
+    EXPECT_GT(drawn.max.y, 275.0f);
 }

@@ -78,6 +78,20 @@ TEST(UIImageTest, AMaskCutsPicturesAtItsEdge) {
     EXPECT_FLOAT_EQ(frame.Vertex(1).uv.x, 0.625f);
     EXPECT_EQ(frame.Of(out).triangles(), 0u);
     EXPECT_EQ(frame.Of(rounded).triangles(), 0u);
+
+    UIImage& across = ui.ImageBox("Rounded across the edge", {50, 0}, {60, 60}, &view);
+    across.type = UIImage::Type::Sliced;
+    across.cornerRadius = 8.0f;
+    frame.Of(across);
+    ASSERT_GT(frame.triangles(), 0u);
+    float minY = 1e9f;
+    float maxY = -1e9f;
+    for (const RenderVertex& vertex : frame.list.vertices()) {
+        minY = std::min(minY, vertex.position.y);
+        maxY = std::max(maxY, vertex.position.y);
+    }
+    EXPECT_FLOAT_EQ(minY, 270.0f) << "a rounded box is cut at the mask's edge";
+    EXPECT_FLOAT_EQ(maxY, 300.0f);
 }
 
 TEST(UIImageTest, ASlicedImageIsARoundedBoxInItsRect) {
