@@ -96,7 +96,6 @@ void ConfirmPurchasePanel2::Refresh() {
     }
     const float height = missing > 0 ? CARD_SIZE.y : SHORT_CARD_HEIGHT;
     SetHeight(card.Get(), height);
-    SetHeight(node().FindChild("Card Shadow"), height);
 }
 
 void ConfirmPurchasePanel2::Build(const InterfaceKit& kit) {
