@@ -11,10 +11,10 @@
 #include "platform/engine/game.h"
 #include "platform/input/back_key.h"
 #include "platform/scene/node.h"
-#include "platform/time/date_time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
+#include "platform/time/date_time.h"
 #include "profile/pref_info.h"
 #include "tools/shown_screens.h"
 
@@ -56,9 +56,8 @@ struct MenuShell : ::testing::Test {
     }
     std::string TextOf(const char* path) {
         const Node* node = game.scene().Find(path);
-        return node != nullptr && node->GetComponent<Text>() != nullptr
-                   ? node->GetComponent<Text>()->text
-                   : "(no text at " + std::string(path) + ")";
+        return node != nullptr && node->GetComponent<Text>() != nullptr ? node->GetComponent<Text>()->text
+                                                                         : "(no text at " + std::string(path) + ")";
     }
     std::string Screens() { return ShownScreens(game.scene()); }
 };
@@ -69,8 +68,7 @@ TEST_F(MenuShell, TheDailyButtonsFollowTheProgressOfTheFirstMode) {
         bool spin;
         bool challenge;
     };
-    for (const Case& c :
-         {Case{3, false, false}, Case{10, true, false}, Case{54, true, false}, Case{55, true, true}}) {
+    for (const Case& c : {Case{3, false, false}, Case{10, true, false}, Case{54, true, false}, Case{55, true, true}}) {
         SCOPED_TRACE(c.open);
         Game fresh{Game::Settings{.profilePath = "", .seed = 1, .captureLog = true}};
         PrefInfo::SetTotalUnlockedLevel(c.open, GameMode::MoveTheBox);
@@ -78,13 +76,11 @@ TEST_F(MenuShell, TheDailyButtonsFollowTheProgressOfTheFirstMode) {
         for (int frame = 0; frame < 40; ++frame) {
             fresh.Step(FRAME);
         }
+        EXPECT_EQ(Button::Find(built.controller->menuController->node(), "Daily Spin")->node().activeInHierarchy(),
+                  c.spin);
         EXPECT_EQ(
-            Button::Find(built.controller->menuController->node(), "Daily Spin")->node().activeInHierarchy(),
-            c.spin);
-        EXPECT_EQ(Button::Find(built.controller->menuController->node(), "Daily Challenge")
-                      ->node()
-                      .activeInHierarchy(),
-                  c.challenge);
+            Button::Find(built.controller->menuController->node(), "Daily Challenge")->node().activeInHierarchy(),
+            c.challenge);
     }
 }
 
@@ -96,8 +92,7 @@ TEST_F(MenuShell, AFullGiftBarGivesAPrizeAndStartsAgainWhileAPartOneSaysWhatIsMi
     EXPECT_FLOAT_EQ(bar->fillAmount, 12.0f / 40.0f);
     Click("Gift");
     EXPECT_EQ(Screens(), "Messages (Message), Mode List");
-    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Message/Message Text"),
-              "Win 28 more levels to open your gift");
+    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Message/Message Text"), "Win 28 more levels to open your gift");
     Click("OK");
 
     PrefInfo::SetGiftProgress(40);
@@ -149,8 +144,7 @@ TEST_F(MenuShell, ADialogWithoutArgumentsShowsItsOwnTextsInTheCurrentLanguage) {
     MessagePanel::Show(DialogType::ComingSoonMessage);
     Step(2);
     EXPECT_EQ(Screens(), "Messages (Coming Soon), Mode List");
-    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Coming Soon/Title"),
-              LanguageManager::LookUp("ComingSoon_Title_Text"));
+    EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Coming Soon/Title"), LanguageManager::LookUp("ComingSoon_Title_Text"));
     EXPECT_EQ(TextOf("Panels/Messages/Card/Content/Coming Soon/Message Text"),
               "Dieser Modus ist bald verfügbar.\nBleib dran.");
     MessagePanel::Show(DialogType::Message, {"Hello", "World"});
