@@ -93,4 +93,13 @@ TEST(ScenarioRunner, StartsTheLevelItIsGiven) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
+// The scripted first session in the repository plays through from a fresh profile.
+TEST(ScenarioRunner, TheFirstSessionScriptPlaysThrough) {
+    TempDir dir;
+    const std::string script = std::string(KERFEL_TEST_FIXTURES) + "/../scenarios/first_session.txt";
+    const KerfelRun run = RunKerfel(
+        "--headless --profile '" + dir.File("profile.db") + "' --seed 1 --script '" + script + "'", dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 }  // namespace
