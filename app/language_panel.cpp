@@ -4,7 +4,6 @@
 
 #include "app/dialog_type.h"
 #include "app/interface_kit.h"
-#include "app/menu_controller.h"
 #include "app/message_panel.h"
 #include "app/settings.h"
 #include "platform/scene/node.h"
@@ -34,9 +33,6 @@ void LanguagePanel::Choose(size_t index) {
     }
     if (Settings::Instance != nullptr) {
         Settings::Instance->SetLanguage();
-    }
-    if (MenuController::Instance != nullptr) {
-        MenuController::Instance->UpdateAchievement();
     }
     MessagePanel::Show(DialogType::Message, {outcome->title, outcome->message});
 }

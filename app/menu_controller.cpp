@@ -131,6 +131,11 @@ void MenuController::SetSpinFlag(bool ready) {
 }
 
 void MenuController::Update() {
+    // The statistics carry localised words; a change of language rewrites them.
+    if (const int32_t language = PrefInfo::GetLanguage(); language != shownLanguage_) {
+        shownLanguage_ = language;
+        UpdateAchievement();
+    }
     const float seconds = FrameSeconds();
     TickSpinCountdown(seconds);
     fingerSpinTimer -= seconds;

@@ -103,4 +103,5 @@ private:
     Routine SlideOut();
 
     RoutineId hideRoutine_ = 0;
+    int32_t shownLanguage_ = -1;
 };

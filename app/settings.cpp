@@ -40,6 +40,11 @@ void Settings::Init() {
     ShowIcons();
 }
 
+void Settings::Active() {
+    SetLanguage();
+    Panel::Active();
+}
+
 void Settings::SetLanguage() {
     const auto chosen = static_cast<size_t>(PrefInfo::GetLanguage());
     for (size_t i = 0; i < langIcons.size(); ++i) {

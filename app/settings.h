@@ -27,6 +27,8 @@ public:
     std::vector<Ref<Node>> langIcons;
 
     void Init() override;
+    // Opens with the flag of the language in use, however it was chosen.
+    void Active() override;
     void SetLanguage();
     void Sound();
     void Music();

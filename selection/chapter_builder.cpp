@@ -74,9 +74,9 @@ LevelButton& BuildTile(const InterfaceKit& kit, Node& container, int level, Vec2
     tile.starRow = &stars;
     tile.lockIcon =
         &kit.Image(face.node(), "Lock", {{0.0f, MARK_Y}, {15.0f, 15.0f}}, Look::WHITE, Sprites::LOCK).node();
-    // The crown sits on the tile's top edge, in the gap above the row.
-    tile.crow = &kit.Image(root, "Crown", {{0.0f, size.y * 0.5f + 2.0f}, {26.0f, 22.0f}}, Look::WHITE,
-                           Sprites::CROWN);
+    // The crown sits on the tile's top right corner, clear of the row above.
+    tile.crow = &kit.Image(root, "Crown", {{size.x * 0.5f - 10.0f, size.y * 0.5f - 3.0f}, {22.0f, 18.0f}},
+                           Look::WHITE, Sprites::CROWN);
     auto& button = root.AddComponent<Button>();
     button.targetGraphic = &face;
     button.onClick.AddListener([selected = Ref<LevelButton>(tile)] {

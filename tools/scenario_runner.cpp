@@ -16,6 +16,7 @@
 #include "level_objects/swipe_slicer.h"
 #include "localisation/language.h"
 #include "platform/engine/game.h"
+#include "platform/render/camera.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/render/text_label.h"
 #include "platform/render/window.h"
@@ -123,8 +124,27 @@ void ScenarioRunner::Start(const std::string& mode, int level, int line) {
     Seconds(START_UP_SECONDS);
 }
 
+// The point of the interface canvas over a world point, on the window's screen; scripts place the pointer
+// in world units and the interface hit-tests it in canvas units.
+Vec2 ScenarioRunner::CanvasAt(Vec2 world) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        return world;
+    }
+    const PixelRect viewport = Camera::ViewportFor(Window::Settings{}.size);
+    return Camera::PixelToCanvas(camera->WorldToPixel(world, viewport), viewport);
+}
+
+void ScenarioRunner::PressAt(Vec2 world) {
+    game_->pointer().Press(world, CanvasAt(world));
+}
+
+void ScenarioRunner::MoveAt(Vec2 world) {
+    game_->pointer().MoveTo(world, CanvasAt(world));
+}
+
 void ScenarioRunner::Swipe(const ScriptCommand& command) {
-    game_->pointer().Press(command.from);
+    PressAt(command.from);
     Frames(1);
     Drag(command.to, command.seconds);
     game_->pointer().Release();
@@ -132,11 +152,10 @@ void ScenarioRunner::Swipe(const ScriptCommand& command) {
 }
 
 void ScenarioRunner::Drag(Vec2 to, double seconds) {
-    Pointer& pointer = game_->pointer();
-    const Vec2 from = pointer.worldPosition();
+    const Vec2 from = game_->pointer().worldPosition();
     const int steps = std::max(1, static_cast<int>(seconds / FRAME + 0.5));
     for (int step = 1; step <= steps; ++step) {
-        pointer.MoveTo(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+        MoveAt(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
         Frames(1);
     }
 }
@@ -173,13 +192,13 @@ void ScenarioRunner::Execute(const ScriptCommand& command) {
             Swipe(command);
             break;
         case Kind::Tap:
-            game_->pointer().Press(command.from);
+            PressAt(command.from);
             Frames(1);
             game_->pointer().Release();
             Frames(1);
             break;
         case Kind::Press:
-            game_->pointer().Press(command.from);
+            PressAt(command.from);
             Frames(1);
             break;
         case Kind::Drag:

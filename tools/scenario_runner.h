@@ -55,6 +55,9 @@ private:
     void Click(const ScriptCommand& command);
     void ExpectElement(const ScriptCommand& command) const;
     Node* FindElement(const std::string& name) const;
+    static Vec2 CanvasAt(Vec2 world);
+    void PressAt(Vec2 world);
+    void MoveAt(Vec2 world);
 
     std::ostream& out_;
     std::ostream& err_;
