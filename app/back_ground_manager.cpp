@@ -178,6 +178,9 @@ void BackGroundManager::AttachMenuBackgrounds(Node& camera) {
         SpriteRenderer& picture = AddCover(holder, std::string(ToString(gameMode)));
         picture.sprite = Sprites::MENU_BACKGROUND;
         picture.color = MenuTint(ThemeTable::Current().ModeColor(gameMode));
+        // The chosen background is always drawn whole on top; the ones fading out under it never show
+        // through, so each may cover what is behind it.
+        picture.blend = BlendMode::Opaque;
     }
     content = &holder;
 }

@@ -40,12 +40,6 @@ std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// Software blending costs a temporary surface per triangle; plain opaque triangles skip it.
-bool IsOpaque(std::span<const RenderVertex> vertices) {
-    return std::all_of(vertices.begin(), vertices.end(),
-                       [](const RenderVertex& vertex) { return vertex.color.a >= 1.0f; });
-}
-
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(PixelSize size) {
@@ -173,12 +167,40 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVer
     }
     if (sdlTexture != nullptr) {
         SDL_SetTextureBlendMode(sdlTexture, ToSdl(blend));
-    } else {
-        const bool opaque = blend == BlendMode::Alpha && IsOpaque(vertices);
-        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
+        SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), static_cast<int>(converted_.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        return;
     }
-    SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), static_cast<int>(converted_.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    if (blend != BlendMode::Alpha) {
+        SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        SDL_RenderGeometry(renderer_, nullptr, converted_.data(), static_cast<int>(converted_.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    DrawPlainRuns(vertices, indices);
+}
+
+// Plain triangles in runs of the same opacity, in their order: the opaque runs are filled without
+// blending, which the software renderer does far faster.
+void SdlRenderDevice::DrawPlainRuns(std::span<const RenderVertex> vertices, std::span<const int> indices) {
+    const auto opaque = [&](size_t triangle) {
+        return std::all_of(indices.begin() + static_cast<ptrdiff_t>(triangle * 3),
+                           indices.begin() + static_cast<ptrdiff_t>(triangle * 3 + 3),
+                           [&](int index) { return vertices[static_cast<size_t>(index)].color.a >= 1.0f; });
+    };
+    const size_t triangles = indices.size() / 3;
+    size_t begin = 0;
+    while (begin < triangles) {
+        const bool runOpaque = opaque(begin);
+        size_t end = begin + 1;
+        while (end < triangles && opaque(end) == runOpaque) {
+            ++end;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, nullptr, converted_.data(), static_cast<int>(converted_.size()),
+                           indices.data() + begin * 3, static_cast<int>((end - begin) * 3));
+        begin = end;
+    }
 }
 
 // An opaque picture drawn as one upright quad of one colour (a background) goes through its scaled copy.

@@ -42,6 +42,8 @@ private:
     void Convert(std::span<const RenderVertex> vertices);
     void SpreadTextureCoordinates();
     SDL_Texture* WhiteTexture();
+    // Software blending costs a temporary surface per triangle; opaque triangles skip it.
+    void DrawPlainRuns(std::span<const RenderVertex> vertices, std::span<const int> indices);
     bool DrawScaledPicture(SDL_Texture* texture, std::span<const RenderVertex> vertices,
                            std::span<const int> indices);
 

@@ -9,9 +9,10 @@
 namespace {
 
 constexpr float DIAGONAL = 0.70710678f;
-constexpr Vec2 OUTLINE_DIRECTIONS[] = {{1.0f, 0.0f},          {-1.0f, 0.0f},         {0.0f, 1.0f},
-                                       {0.0f, -1.0f},         {DIAGONAL, DIAGONAL},  {-DIAGONAL, DIAGONAL},
-                                       {DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}};
+// Four copies on the diagonals rim a glyph all round at the widths text is rimmed with, for half the
+// drawing of eight.
+constexpr Vec2 OUTLINE_DIRECTIONS[] = {
+    {DIAGONAL, DIAGONAL}, {-DIAGONAL, DIAGONAL}, {DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}};
 
 // Cuts a glyph (top left and bottom right corners, y up) to the clip, moving its picture's corners with it;
 // false when nothing of it is left.
