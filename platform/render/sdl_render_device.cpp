@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -38,6 +41,47 @@ SDL_Rect ToSdl(PixelRect area) {
 
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The rectangle two triangles cover when they make an upright one of one colour between them.
+std::optional<SDL_FRect> UprightRectangle(const std::vector<SDL_Vertex>& converted_, std::span<const int> pair) {
+    const SDL_Vertex& first = converted_[static_cast<size_t>(pair[0])];
+    float left = first.position.x, right = left, top = first.position.y, bottom = top;
+    for (int index : pair) {
+        const SDL_Vertex& vertex = converted_[static_cast<size_t>(index)];
+        if (std::memcmp(&vertex.color, &first.color, sizeof(SDL_Color)) != 0) {
+            return std::nullopt;
+        }
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    // Both triangles must be right-angled halves of the box: every corner on the box's corners, and the two
+    // sharing the diagonal.
+    int shared = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 3; j < 6; ++j) {
+            shared += pair[static_cast<size_t>(i)] == pair[static_cast<size_t>(j)] ? 1 : 0;
+        }
+    }
+    if (shared != 2 || right <= left || bottom <= top) {
+        return std::nullopt;
+    }
+    for (int index : pair) {
+        const SDL_FPoint at = converted_[static_cast<size_t>(index)].position;
+        if ((at.x != left && at.x != right) || (at.y != top && at.y != bottom)) {
+            return std::nullopt;
+        }
+    }
+    const auto corner = [&](int i) { return converted_[static_cast<size_t>(pair[static_cast<size_t>(i)])].position; };
+    const auto distinct = [](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+        return !(a.x == b.x && a.y == b.y) && !(a.x == c.x && a.y == c.y) && !(b.x == c.x && b.y == c.y);
+    };
+    if (!distinct(corner(0), corner(1), corner(2)) || !distinct(corner(3), corner(4), corner(5))) {
+        return std::nullopt;
+    }
+    return SDL_FRect{left, top, right - left, bottom - top};
 }
 
 }  // namespace
@@ -177,30 +221,51 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVer
                            indices.data(), static_cast<int>(indices.size()));
         return;
     }
-    DrawPlainRuns(vertices, indices);
+    DrawPlainRuns(indices);
 }
 
-// Plain triangles in runs of the same opacity, in their order: the opaque runs are filled without
-// blending, which the software renderer does far faster.
-void SdlRenderDevice::DrawPlainRuns(std::span<const RenderVertex> vertices, std::span<const int> indices) {
+// Plain triangles in their order. Two triangles that make an upright rectangle of one colour are filled as
+// a rectangle, which the software renderer does several times faster than rasterising them, and opaque
+// triangles are drawn without blending; the rest go through as geometry in runs of the same opacity.
+void SdlRenderDevice::DrawPlainRuns(std::span<const int> indices) {
+    const auto vertex = [&](size_t i) -> const SDL_Vertex& { return converted_[static_cast<size_t>(indices[i])]; };
     const auto opaque = [&](size_t triangle) {
-        return std::all_of(indices.begin() + static_cast<ptrdiff_t>(triangle * 3),
-                           indices.begin() + static_cast<ptrdiff_t>(triangle * 3 + 3),
-                           [&](int index) { return vertices[static_cast<size_t>(index)].color.a >= 1.0f; });
+        return vertex(triangle * 3).color.a == 255 && vertex(triangle * 3 + 1).color.a == 255 &&
+               vertex(triangle * 3 + 2).color.a == 255;
+    };
+    std::vector<int>& pending = pendingIndices_;
+    pending.clear();
+    bool pendingOpaque = false;
+    const auto flush = [&] {
+        if (!pending.empty()) {
+            SDL_SetRenderDrawBlendMode(renderer_, pendingOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer_, nullptr, converted_.data(), static_cast<int>(converted_.size()),
+                               pending.data(), static_cast<int>(pending.size()));
+            pending.clear();
+        }
     };
     const size_t triangles = indices.size() / 3;
-    size_t begin = 0;
-    while (begin < triangles) {
-        const bool runOpaque = opaque(begin);
-        size_t end = begin + 1;
-        while (end < triangles && opaque(end) == runOpaque) {
-            ++end;
+    for (size_t triangle = 0; triangle < triangles; ++triangle) {
+        if (triangle + 1 < triangles) {
+            if (const std::optional<SDL_FRect> rect = UprightRectangle(converted_, indices.subspan(triangle * 3, 6))) {
+                flush();
+                const SDL_Color color = vertex(triangle * 3).color;
+                SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                SDL_RenderFillRectF(renderer_, &*rect);
+                ++triangle;
+                continue;
+            }
         }
-        SDL_SetRenderDrawBlendMode(renderer_, runOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer_, nullptr, converted_.data(), static_cast<int>(converted_.size()),
-                           indices.data() + begin * 3, static_cast<int>((end - begin) * 3));
-        begin = end;
+        const bool isOpaque = opaque(triangle);
+        if (!pending.empty() && isOpaque != pendingOpaque) {
+            flush();
+        }
+        pendingOpaque = isOpaque;
+        pending.insert(pending.end(), indices.begin() + static_cast<ptrdiff_t>(triangle * 3),
+                       indices.begin() + static_cast<ptrdiff_t>(triangle * 3 + 3));
     }
+    flush();
 }
 
 // An opaque picture drawn as one upright quad of one colour (a background) goes through its scaled copy.

@@ -42,8 +42,7 @@ private:
     void Convert(std::span<const RenderVertex> vertices);
     void SpreadTextureCoordinates();
     SDL_Texture* WhiteTexture();
-    // Software blending costs a temporary surface per triangle; opaque triangles skip it.
-    void DrawPlainRuns(std::span<const RenderVertex> vertices, std::span<const int> indices);
+    void DrawPlainRuns(std::span<const int> indices);
     bool DrawScaledPicture(SDL_Texture* texture, std::span<const RenderVertex> vertices,
                            std::span<const int> indices);
 
@@ -56,5 +55,6 @@ private:
     TextureId lastTexture_ = 0;
     TextureId white_ = 0;
     std::vector<SDL_Vertex> converted_;
+    std::vector<int> pendingIndices_;
     std::unique_ptr<SdlScaledPicture> scaledPicture_;
 };

@@ -9,10 +9,9 @@
 namespace {
 
 constexpr float DIAGONAL = 0.70710678f;
-// Four copies on the diagonals rim a glyph all round at the widths text is rimmed with, for half the
-// drawing of eight.
-constexpr Vec2 OUTLINE_DIRECTIONS[] = {
-    {DIAGONAL, DIAGONAL}, {-DIAGONAL, DIAGONAL}, {DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}};
+// Two copies, below and a little to each side, set the glyph off like a rim under it; on the software
+// renderer every copy costs as much as the glyph itself.
+constexpr Vec2 OUTLINE_DIRECTIONS[] = {{DIAGONAL, -DIAGONAL}, {-DIAGONAL, -DIAGONAL}};
 
 // Cuts a glyph (top left and bottom right corners, y up) to the clip, moving its picture's corners with it;
 // false when nothing of it is left.

@@ -16,7 +16,7 @@
 
 class GlyphCache;
 
-// A dark rim around text: copies of the glyphs `width` away on the four diagonals, drawn under them.
+// A dark rim under text: two copies of the glyphs `width` away, below and to either side, drawn under them.
 struct TextOutline {
     Color color{0.0f, 0.0f, 0.0f, 1.0f};
     float width = 0.0f;

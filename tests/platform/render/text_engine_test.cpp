@@ -99,11 +99,11 @@ TEST(TextEngine, OutlineCopiesDrawUnderTheGlyphsInTheOutlineColour) {
                          TextOutline{{0.0f, 0.0f, 0.0f, 1.0f}, 0.05f});
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].key.sortingLayer, 3);
-    ASSERT_EQ(list.vertices().size(), 5u * 4u) << "the glyph over four rim copies";
+    ASSERT_EQ(list.vertices().size(), 3u * 4u) << "the glyph over two rim copies";
     EXPECT_EQ(list.vertices().front().color, (Color{0.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(list.vertices().back().color, Color());
     EXPECT_GT(list.vertices().back().position.x, 5.0f);
-    EXPECT_NEAR(list.vertices().front().position.x - list.vertices()[16].position.x, 0.05f * 0.70710678f, 1e-4f)
+    EXPECT_NEAR(list.vertices().front().position.x - list.vertices()[8].position.x, 0.05f * 0.70710678f, 1e-4f)
         << "the first copy lies on a diagonal";
 }
 

@@ -47,8 +47,8 @@ TEST_F(TextLabelTest, DrawsItsTextAlignedOnItsNodeWithAnOutlineBelow) {
 
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].key.sortingLayer, 30);
-    // Two glyphs, each over four rim copies.
-    ASSERT_EQ(list.vertices().size(), 2u * 5u * 4u);
+    // Two glyphs, each over two rim copies.
+    ASSERT_EQ(list.vertices().size(), 2u * 3u * 4u);
     EXPECT_EQ(list.vertices().front().color, Color::FromBytes(0x20, 0x20, 0x30));
     float right = -1e9f;
     for (size_t i = list.vertices().size() - 8; i < list.vertices().size(); ++i) {
