@@ -1,6 +1,8 @@
 #include "platform/render/rounded_rect.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -38,80 +40,89 @@ Vec2 AtY(Vec2 from, Vec2 to, float y) {
     return {from.x + (to.x - from.x) * t, y};
 }
 
+// The box cut into the pieces every variant draws: three upright bands (top, middle, bottom) and the
+// centres of the four corner circles, counter-clockwise from the top right.
+struct Pieces {
+    float radius;
+    std::array<std::pair<Vec2, Vec2>, 3> bands;
+    std::array<Vec2, 4> corners;
+};
+
+Pieces Cut(Vec2 min, Vec2 max, float radius) {
+    radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+    return {radius,
+            {{{{min.x, min.y + radius}, {max.x, max.y - radius}},
+              {{min.x + radius, max.y - radius}, {max.x - radius, max.y}},
+              {{min.x + radius, min.y}, {max.x - radius, min.y + radius}}}},
+            {{{max.x - radius, max.y - radius},
+              {min.x + radius, max.y - radius},
+              {min.x + radius, min.y + radius},
+              {max.x - radius, min.y + radius}}}};
+}
+
+// An upright rectangle from `low` to `high`, nothing when it is empty.
+void AddBand(DrawList& list, Vec2 low, Vec2 high, Color color) {
+    if (high.x > low.x && high.y > low.y) {
+        const Vec2 corners[4] = {{low.x, high.y}, high, {high.x, low.y}, low};
+        list.Quad(corners, color);
+    }
+}
+
+// Corner `corner`'s quarter circle about `centre`: the centre, then the arc.
+std::vector<Vec2> Sector(int corner, Vec2 centre, float radius) {
+    std::vector<Vec2> sector{centre};
+    for (int step = 0; step <= CORNER_SEGMENTS; ++step) {
+        const float angle = HALF_PI * (static_cast<float>(corner) + static_cast<float>(step) / CORNER_SEGMENTS);
+        sector.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+    return sector;
+}
+
+// A convex polygon as a fan from its first point.
+void AddFan(DrawList& list, const std::vector<Vec2>& polygon, Color color) {
+    if (polygon.size() < 3) {
+        return;
+    }
+    const int first = list.Vertex(polygon[0], color);
+    int previous = list.Vertex(polygon[1], color);
+    for (size_t i = 2; i < polygon.size(); ++i) {
+        const int current = list.Vertex(polygon[i], color);
+        list.Triangle(first, previous, current);
+        previous = current;
+    }
+}
+
 }  // namespace
 
 // Three upright bands and a fan in each corner. Every triangle stays within its own small box, and a band's
-// two triangles make an upright rectangle, which the software renderer fills as such instead of testing
-// every pixel of a large triangle's bounds.
+// two triangles make an upright rectangle, which the software renderer fills as such.
 void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color color) {
     if (max.x <= min.x || max.y <= min.y) {
         return;
     }
-    radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
-    const auto band = [&](Vec2 low, Vec2 high) {
-        if (high.x > low.x && high.y > low.y) {
-            const Vec2 corners[4] = {{low.x, high.y}, high, {high.x, low.y}, low};
-            list.Quad(corners, color);
-        }
-    };
-    band({min.x, min.y + radius}, {max.x, max.y - radius});
-    band({min.x + radius, max.y - radius}, {max.x - radius, max.y});
-    band({min.x + radius, min.y}, {max.x - radius, min.y + radius});
-    if (radius <= 0.0f) {
-        return;
+    const Pieces pieces = Cut(min, max, radius);
+    for (const auto& [low, high] : pieces.bands) {
+        AddBand(list, low, high, color);
     }
-    const Vec2 corners[4] = {{max.x - radius, max.y - radius},
-                             {min.x + radius, max.y - radius},
-                             {min.x + radius, min.y + radius},
-                             {max.x - radius, min.y + radius}};
-    for (int corner = 0; corner < 4; ++corner) {
-        const int middle = list.Vertex(corners[corner], color);
-        int previous = -1;
-        for (int step = 0; step <= CORNER_SEGMENTS; ++step) {
-            const float angle =
-                HALF_PI * (static_cast<float>(corner) + static_cast<float>(step) / CORNER_SEGMENTS);
-            const int current = list.Vertex(corners[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius, color);
-            if (previous >= 0) {
-                list.Triangle(middle, previous, current);
-            }
-            previous = current;
-        }
+    for (int corner = 0; pieces.radius > 0.0f && corner < 4; ++corner) {
+        AddFan(list, Sector(corner, pieces.corners[static_cast<size_t>(corner)], pieces.radius), color);
     }
 }
 
-// The same pieces as above, each cut to the clip: the bands stay upright rectangles and only the corners
-// that cross the clip's edge become small clipped fans.
+// The same pieces, each cut to the clip: the bands stay upright rectangles and only the corners that cross
+// the clip's edge become small clipped fans.
 void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color color, Vec2 clipMin,
                     Vec2 clipMax) {
     if (max.x <= min.x || max.y <= min.y) {
         return;
     }
-    radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
-    const auto band = [&](Vec2 low, Vec2 high) {
-        low = {std::max(low.x, clipMin.x), std::max(low.y, clipMin.y)};
-        high = {std::min(high.x, clipMax.x), std::min(high.y, clipMax.y)};
-        if (high.x > low.x && high.y > low.y) {
-            const Vec2 corners[4] = {{low.x, high.y}, high, {high.x, low.y}, low};
-            list.Quad(corners, color);
-        }
-    };
-    band({min.x, min.y + radius}, {max.x, max.y - radius});
-    band({min.x + radius, max.y - radius}, {max.x - radius, max.y});
-    band({min.x + radius, min.y}, {max.x - radius, min.y + radius});
-    if (radius <= 0.0f) {
-        return;
+    const Pieces pieces = Cut(min, max, radius);
+    for (const auto& [low, high] : pieces.bands) {
+        AddBand(list, {std::max(low.x, clipMin.x), std::max(low.y, clipMin.y)},
+                {std::min(high.x, clipMax.x), std::min(high.y, clipMax.y)}, color);
     }
-    const Vec2 corners[4] = {{max.x - radius, max.y - radius},
-                             {min.x + radius, max.y - radius},
-                             {min.x + radius, min.y + radius},
-                             {max.x - radius, min.y + radius}};
-    for (int corner = 0; corner < 4; ++corner) {
-        std::vector<Vec2> sector{corners[corner]};
-        for (int step = 0; step <= CORNER_SEGMENTS; ++step) {
-            const float angle =
-                HALF_PI * (static_cast<float>(corner) + static_cast<float>(step) / CORNER_SEGMENTS);
-            sector.push_back(corners[corner] + Vec2{std::cos(angle), std::sin(angle)} * radius);
-        }
+    for (int corner = 0; pieces.radius > 0.0f && corner < 4; ++corner) {
+        std::vector<Vec2> sector = Sector(corner, pieces.corners[static_cast<size_t>(corner)], pieces.radius);
         sector = ClipBy(
             sector, [&](Vec2 p) { return p.x >= clipMin.x; },
             [&](Vec2 a, Vec2 b) { return AtX(a, b, clipMin.x); });
@@ -124,47 +135,32 @@ void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color colo
         sector = ClipBy(
             sector, [&](Vec2 p) { return p.y <= clipMax.y; },
             [&](Vec2 a, Vec2 b) { return AtY(a, b, clipMax.y); });
-        if (sector.size() < 3) {
-            continue;
-        }
-        const int first = list.Vertex(sector[0], color);
-        int previous = list.Vertex(sector[1], color);
-        for (size_t i = 2; i < sector.size(); ++i) {
-            const int current = list.Vertex(sector[i], color);
-            list.Triangle(first, previous, current);
-            previous = current;
-        }
+        AddFan(list, sector, color);
     }
 }
 
 void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color color, TextureId corner) {
-    radius = std::clamp(radius, 0.0f, std::min(max.x - min.x, max.y - min.y) * 0.5f);
-    if (corner == 0 || radius <= 0.0f) {
+    const Pieces pieces = Cut(min, max, radius);
+    if (corner == 0 || pieces.radius <= 0.0f) {
         AddRoundedRect(list, min, max, radius, color);
         return;
     }
-    if (max.x <= min.x || max.y <= min.y) {
-        return;
+    for (const auto& [low, high] : pieces.bands) {
+        AddBand(list, low, high, color);
     }
-    const auto band = [&](Vec2 low, Vec2 high) {
-        if (high.x > low.x && high.y > low.y) {
-            const Vec2 corners[4] = {{low.x, high.y}, high, {high.x, low.y}, low};
-            list.Quad(corners, color);
-        }
-    };
-    band({min.x, min.y + radius}, {max.x, max.y - radius});
-    band({min.x + radius, max.y - radius}, {max.x - radius, max.y});
-    band({min.x + radius, min.y}, {max.x - radius, min.y + radius});
     const DrawList::Batch resume = list.current();
     list.Begin(resume.key, corner, resume.blend);
-    // Each corner shows the matching quarter of the disc; v runs down the picture while y runs up.
-    const auto quarter = [&](Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh) {
-        const Vec2 corners[4] = {{low.x, high.y}, high, {high.x, low.y}, low};
-        list.Quad(corners, color, {uvLow.x, uvLow.y}, {uvHigh.x, uvHigh.y});
-    };
-    quarter({max.x - radius, max.y - radius}, max, {0.5f, 0.0f}, {1.0f, 0.5f});
-    quarter({min.x, max.y - radius}, {min.x + radius, max.y}, {0.0f, 0.0f}, {0.5f, 0.5f});
-    quarter(min, {min.x + radius, min.y + radius}, {0.0f, 0.5f}, {0.5f, 1.0f});
-    quarter({max.x - radius, min.y}, {max.x, min.y + radius}, {0.5f, 0.5f}, {1.0f, 1.0f});
+    // Each corner shows the matching quarter of the disc, in corner order; v runs down the picture while y
+    // runs up.
+    constexpr std::array<Vec2, 4> QUARTER_UV = {{{0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.5f}, {0.5f, 0.5f}}};
+    constexpr std::array<Vec2, 4> OUTWARD = {{{1.0f, 1.0f}, {-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}}};
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 centre = pieces.corners[i];
+        const Vec2 far = centre + OUTWARD[i] * pieces.radius;
+        const Vec2 low{std::min(centre.x, far.x), std::min(centre.y, far.y)};
+        const Vec2 high{std::max(centre.x, far.x), std::max(centre.y, far.y)};
+        const Vec2 quad[4] = {{low.x, high.y}, high, {high.x, low.y}, low};
+        list.Quad(quad, color, QUARTER_UV[i], QUARTER_UV[i] + Vec2{0.5f, 0.5f});
+    }
     list.Begin(resume.key, resume.texture, resume.blend);
 }
