@@ -77,7 +77,14 @@ void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn)
         Color shadow = shadowColor;
         shadow.a *= drawn.a;
         const Vec2 down{0.0f, shadowOffset};
-        add({shape.min - down, shape.max - down}, shadow);
+        UIRect below{shape.min - down, shape.max - down};
+        // Under an opaque face only the strip below it shows, and the corners beside its rounded bottom;
+        // the rest of the copy need not be filled.
+        const float radius = std::min(cornerRadius, std::min(shape.size().x, shape.size().y) * 0.5f);
+        if (drawn.a >= 1.0f && shadowOffset > 0.0f && shadowOffset <= radius) {
+            below.max.y = std::min(below.max.y, below.min.y + 3.0f * radius);
+        }
+        add(below, shadow);
     }
     add(shape, drawn);
 }
