@@ -33,8 +33,6 @@ public:
     void Begin(SortKey key, TextureId texture, BlendMode blend = BlendMode::Alpha) {
         batches_.push_back({key, nextSequence_++, texture, blend, vertices_.size(), indices_.size(), 0});
     }
-    // The current batch, for drawing that switches texture and comes back.
-    const Batch& current() const { return batches_.back(); }
     // Adds a vertex to the current batch and returns its number within the batch.
     int Vertex(Vec2 position, Color color, Vec2 uv = {}) {
         vertices_.push_back({position, color, uv});

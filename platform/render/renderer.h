@@ -19,8 +19,6 @@ struct DrawContext {
     double time = 0.0;
     // The canvas of this frame: 360 wide, as tall as the screen's shape makes it.
     Vec2 canvasSize{360.0f, 640.0f};
-    // A white disc with a smooth edge that rounded corners are drawn from; 0 draws them as fans.
-    TextureId roundCorner = 0;
 };
 
 // Base of every component that draws: its place in the drawing order and the triangles it adds. Only

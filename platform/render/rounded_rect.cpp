@@ -138,29 +138,3 @@ void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color colo
         AddFan(list, sector, color);
     }
 }
-
-void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color color, TextureId corner) {
-    const Pieces pieces = Cut(min, max, radius);
-    if (corner == 0 || pieces.radius <= 0.0f) {
-        AddRoundedRect(list, min, max, radius, color);
-        return;
-    }
-    for (const auto& [low, high] : pieces.bands) {
-        AddBand(list, low, high, color);
-    }
-    const DrawList::Batch resume = list.current();
-    list.Begin(resume.key, corner, resume.blend);
-    // Each corner shows the matching quarter of the disc, in corner order; v runs down the picture while y
-    // runs up.
-    constexpr std::array<Vec2, 4> QUARTER_UV = {{{0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.5f}, {0.5f, 0.5f}}};
-    constexpr std::array<Vec2, 4> OUTWARD = {{{1.0f, 1.0f}, {-1.0f, 1.0f}, {-1.0f, -1.0f}, {1.0f, -1.0f}}};
-    for (size_t i = 0; i < 4; ++i) {
-        const Vec2 centre = pieces.corners[i];
-        const Vec2 far = centre + OUTWARD[i] * pieces.radius;
-        const Vec2 low{std::min(centre.x, far.x), std::min(centre.y, far.y)};
-        const Vec2 high{std::max(centre.x, far.x), std::max(centre.y, far.y)};
-        const Vec2 quad[4] = {{low.x, high.y}, high, {high.x, low.y}, low};
-        list.Quad(quad, color, QUARTER_UV[i], QUARTER_UV[i] + Vec2{0.5f, 0.5f});
-    }
-    list.Begin(resume.key, resume.texture, resume.blend);
-}

@@ -2,7 +2,6 @@
 
 #include "platform/core/color.h"
 #include "platform/core/vec2.h"
-#include "platform/render/render_device.h"
 
 class DrawList;
 
@@ -13,7 +12,3 @@ void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color colo
 // The same box cut to the rectangle from `clipMin` to `clipMax`: the part of it inside, nothing when it lies
 // wholly outside.
 void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color color, Vec2 clipMin, Vec2 clipMax);
-// The same with its corners drawn from `corner`, a white disc with a smooth edge: four textured quads in a
-// batch of their own instead of fans, smooth at the edge and cheap on the software renderer. The current
-// batch carries on afterwards.
-void AddRoundedRect(DrawList& list, Vec2 min, Vec2 max, float radius, Color color, TextureId corner);

@@ -53,7 +53,7 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, const SpriteSourc
         text->SetPixelsPerUnit(worldToPixels.Scale().x, canvasToPixels.Scale().x);
     }
     list_.Clear();
-    DrawContext context{list_, sprites, text, time, Camera::CanvasSize(viewport), RoundCorner(device)};
+    DrawContext context{list_, sprites, text, time, Camera::CanvasSize(viewport)};
     for (const Renderer* renderer : renderers_) {
         const size_t firstVertex = list_.vertices().size();
         renderer->Draw(context);
@@ -61,27 +61,6 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, const SpriteSourc
     }
     DrawBatches(device);
     device.SetClip(std::nullopt);
-}
-
-TextureId SceneRenderer::RoundCorner(RenderDevice& device) {
-    constexpr int SIZE = 64;
-    if (roundCornerDevice_ == &device) {
-        return roundCorner_;
-    }
-    std::vector<uint32_t> pixels(static_cast<size_t>(SIZE) * SIZE);
-    constexpr float HALF = SIZE * 0.5f;
-    for (int y = 0; y < SIZE; ++y) {
-        for (int x = 0; x < SIZE; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - HALF;
-            const float dy = static_cast<float>(y) + 0.5f - HALF;
-            const float coverage = std::clamp(HALF - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
-            pixels[static_cast<size_t>(y) * SIZE + static_cast<size_t>(x)] =
-                0xFFFFFF00u | static_cast<uint32_t>(std::lround(coverage * 255.0f));
-        }
-    }
-    roundCorner_ = device.CreateTexture({SIZE, SIZE}, pixels);
-    roundCornerDevice_ = &device;
-    return roundCorner_;
 }
 
 void SceneRenderer::Collect(const Node& node) {

@@ -25,12 +25,7 @@ private:
     void DrawBatches(RenderDevice& device);
     void Flush(RenderDevice& device, const DrawList::Batch& style);
 
-    // The disc rounded corners are drawn from, made on the device the first time it draws.
-    TextureId RoundCorner(RenderDevice& device);
-
     DrawList list_;
-    TextureId roundCorner_ = 0;
-    const RenderDevice* roundCornerDevice_ = nullptr;
     std::vector<const Renderer*> renderers_;
     std::vector<size_t> vertexEnds_;
     std::vector<size_t> order_;

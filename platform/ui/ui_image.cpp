@@ -70,7 +70,7 @@ void UIImage::DrawRounded(DrawContext& context, const UIRect& area, Color drawn)
         if (cut != box) {
             AddRoundedRect(context.list, box.min, box.max, cornerRadius, color, cut.min, cut.max);
         } else {
-            AddRoundedRect(context.list, box.min, box.max, cornerRadius, color, context.roundCorner);
+            AddRoundedRect(context.list, box.min, box.max, cornerRadius, color);
         }
     };
     if (shadowColor.a > 0.0f) {
