@@ -31,7 +31,7 @@ bench: deps $(BUILD_DIR)/CMakeCache.txt
 	@for program in $(BUILD_DIR)/bench/kerfel_bench_*; do echo "== $$program"; $$program || exit 1; done
 
 format:
-	find platform app profile level_objects hints selection economy localisation audio_fx services tools tests bench server \
+	find $$(grep "^[a-z]" layers.txt | cut -d/ -f1 | sort -u) tests bench \
 	  -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
 
 clean:

@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "app/window_game.h"
+#include "shell/window_game.h"
 #include "platform/store/default_profile_path.h"
 #include "tools/level_check_tool.h"
 #include "tools/level_verify_tool.h"

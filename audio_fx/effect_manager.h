@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "app/singleton_component.h"
+#include "base/singleton_component.h"
 #include "audio_fx/effect_abstract.h"
 #include "audio_fx/effect_type.h"
 #include "platform/scene/ref.h"

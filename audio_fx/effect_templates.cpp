@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_sprites.h"
+#include "content/game_sprites.h"
 #include "audio_fx/effect_smoke_ani.h"
 #include "audio_fx/explode_fx.h"
 #include "audio_fx/explode_particle_fx.h"
@@ -16,8 +16,8 @@
 #include "audio_fx/star_pop_up_effect.h"
 #include "economy/coin_effect.h"
 #include "economy/icon_fly.h"
-#include "platform/render/particle_presets.h"
-#include "platform/render/sorting_layer.h"
+#include "content/particle_presets.h"
+#include "content/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 

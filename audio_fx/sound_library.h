@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "audio_fx/sfx.h"
+#include "content/sfx.h"
 #include "platform/audio/audio_device.h"
 
 struct Sound {

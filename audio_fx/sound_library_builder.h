@@ -7,7 +7,7 @@
 
 #include "audio_fx/sound_library.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/clip_library.h"
+#include "content/sounds/clip_library.h"
 
 class AudioDevice;
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/singleton_component.h"
-#include "audio_fx/sfx.h"
+#include "base/singleton_component.h"
+#include "content/sfx.h"
 #include "audio_fx/sound_library.h"
 #include "platform/time/routine.h"
 

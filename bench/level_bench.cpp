@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/level_generator.h"
-#include "app/level_map.h"
+#include "level/level_generator.h"
+#include "level/level_map.h"
 #include "platform/engine/game.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "app/data_loader.h"
-#include "app/interface_kit.h"
+#include "base/data_loader.h"
+#include "interface/interface_kit.h"
 #include "platform/engine/game.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
-#include "selection/level_button_manager.h"
-#include "selection/level_list_builder.h"
-#include "selection/mode_button.h"
+#include "menu/level_button_manager.h"
+#include "menu/level_list_builder.h"
+#include "menu/mode_button.h"
 
 namespace {
 

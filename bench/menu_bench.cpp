@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/game_renderer.h"
-#include "app/game_scene.h"
-#include "app/language_manager.h"
+#include "shell/game_renderer.h"
+#include "shell/game_scene.h"
+#include "localisation/language_manager.h"
 #include "platform/engine/game.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/time/date_time.h"

@@ -5,7 +5,7 @@
 
 #include "platform/engine/game.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/particle_presets.h"
+#include "content/particle_presets.h"
 #include "platform/render/particle_system.h"
 
 namespace {

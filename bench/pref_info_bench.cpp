@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/controller.h"
+#include "flow/controller.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
 #include "profile/pref_info.h"

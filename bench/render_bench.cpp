@@ -14,7 +14,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/render/shape_renderer.h"
-#include "platform/slicer/outline_renderer.h"
+#include "platform/render/outline_renderer.h"
 #include "platform/slicer/piece_mesh.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/slicer/convex_decomposition.h"
+#include "platform/geometry/convex_decomposition.h"
 #include "platform/slicer/polygon_splitter.h"
 
 namespace {

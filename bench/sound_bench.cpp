@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio_fx/sound_library_builder.h"
-#include "platform/audio/clip_library.h"
+#include "content/sounds/clip_library.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/audio/sdl_mixer_audio_device.h"
 

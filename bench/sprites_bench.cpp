@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/game_sprites.h"
+#include "content/game_sprites.h"
 #include "platform/render/sprite_atlas.h"
 
 namespace {

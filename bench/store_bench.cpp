@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/controller.h"
+#include "flow/controller.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/audio/clip_library.h"
+#include "content/sounds/clip_library.h"
 
 namespace {
 

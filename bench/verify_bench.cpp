@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_mode.h"
-#include "app/level_generator.h"
+#include "base/game_mode.h"
+#include "level/level_generator.h"
 #include "platform/core/data_folder.h"
 #include "platform/engine/game.h"
 #include "tools/level_verify_tool.h"

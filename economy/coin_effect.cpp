@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game_sprites.h"
-#include "platform/render/particle_presets.h"
+#include "content/game_sprites.h"
+#include "content/particle_presets.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sorting_layer.h"
+#include "content/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"

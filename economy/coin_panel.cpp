@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/coin_manager.h"
-#include "app/game_sprites.h"
-#include "app/interface_kit.h"
+#include "economy/coin_manager.h"
+#include "content/game_sprites.h"
+#include "interface/interface_kit.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"
 #include "platform/ui/text.h"

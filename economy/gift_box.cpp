@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "app/controller.h"
-#include "app/game_sprites.h"
-#include "app/interface_kit.h"
-#include "app/language_manager.h"
-#include "app/present_box.h"
+#include "flow/controller.h"
+#include "content/game_sprites.h"
+#include "interface/interface_kit.h"
+#include "localisation/language_manager.h"
+#include "economy/present_box.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/scene/node.h"

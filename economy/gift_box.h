@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/prize_type.h"
+#include "base/prize_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/time/routine.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_sprites.h"
-#include "app/game_ui.h"
+#include "content/game_sprites.h"
+#include "hud/game_ui.h"
 #include "audio_fx/sound_manager.h"
 #include "economy/reward_effect.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
-#include "platform/render/particle_presets.h"
+#include "content/particle_presets.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sorting_layer.h"
+#include "content/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"

@@ -1,6 +1,6 @@
 #include "economy/result_coin_overlay.h"
 
-#include "app/result_panel.h"
+#include "hud/result_panel.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"
 

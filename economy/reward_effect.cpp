@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/coin_manager.h"
-#include "app/game_sprites.h"
-#include "app/interface_kit.h"
+#include "economy/coin_manager.h"
+#include "content/game_sprites.h"
+#include "interface/interface_kit.h"
 #include "audio_fx/sound_manager.h"
 #include "economy/canvas_sparks.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/sorting_layer.h"
+#include "content/sorting_layer.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

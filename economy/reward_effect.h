@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/prize_type.h"
-#include "app/singleton_component.h"
+#include "base/prize_type.h"
+#include "base/singleton_component.h"
 #include "platform/core/vec2.h"
 #include "platform/scene/ref.h"
 

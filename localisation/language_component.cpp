@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/language_manager.h"
+#include "localisation/language_manager.h"
 #include "platform/log/log.h"
 
 namespace {

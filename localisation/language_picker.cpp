@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "app/language_manager.h"
+#include "localisation/language_manager.h"
 #include "localisation/language.h"
 #include "platform/log/log.h"
 #include "profile/pref_info.h"

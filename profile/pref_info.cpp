@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/controller.h"
+#include "flow/controller.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
 #include "profile/pref_key.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_mode.h"
+#include "base/game_mode.h"
 #include "platform/time/date_time.h"
 
 // The typed face of the player's profile. Every call builds its key, reads or writes the current

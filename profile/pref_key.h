@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/game_mode.h"
+#include "base/game_mode.h"
 
 // A preference key assembled from literals, decimal numbers and mode names in a buffer on the stack,
 // so that building the key on every access costs no allocation.

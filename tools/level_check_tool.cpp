@@ -11,8 +11,8 @@
 #include <set>
 #include <system_error>
 
-#include "app/game_components.h"
-#include "app/level_map.h"
+#include "shell/game_components.h"
+#include "level/level_map.h"
 #include "platform/core/data_folder.h"
 #include "platform/engine/game.h"
 #include "platform/scene/component_registry.h"

@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "app/game_mode.h"
-#include "app/i_on_level_finished.h"
-#include "app/level_generator.h"
-#include "app/level_map.h"
-#include "hints/hint.h"
-#include "level_objects/collector.h"
-#include "level_objects/slice_listener.h"
-#include "level_objects/swipe_slicer.h"
+#include "base/game_mode.h"
+#include "base/i_on_level_finished.h"
+#include "level/level_generator.h"
+#include "level/level_map.h"
+#include "level/hints/hint.h"
+#include "level/objects/collector.h"
+#include "level/objects/slice_listener.h"
+#include "level/objects/swipe_slicer.h"
 #include "platform/engine/game.h"
 #include "platform/physics/box_collider2d.h"
 #include "tools/level_check_tool.h"

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/game_ui.h"
-#include "app/message_panel.h"
-#include "app/panel.h"
+#include "hud/game_ui.h"
+#include "interface/message_panel.h"
+#include "interface/panel.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
-#include "selection/level_button_manager.h"
-#include "selection/mode_button_manager.h"
+#include "menu/level_button_manager.h"
+#include "menu/mode_button_manager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/slicer/convex_decomposition.h"
+#include "platform/geometry/convex_decomposition.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/slicer/polygon.h"
+#include "platform/geometry/polygon.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/draw_list.h"
-#include "platform/slicer/polygon.h"
+#include "platform/geometry/polygon.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/render/shape_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/component_registry.h"
-#include "platform/slicer/outline_renderer.h"
+#include "platform/render/outline_renderer.h"
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");

@@ -4,11 +4,11 @@
 
 #include "platform/render/drawn_outline.h"
 #include "platform/render/path_stroke.h"
-#include "platform/render/sorting_layer.h"
+#include "content/sorting_layer.h"
 #include "platform/scene/node.h"
 #include "platform/slicer/piece_mesh.h"
 #include "platform/slicer/sliceable_body.h"
-#include "platform/slicer/triangulation.h"
+#include "platform/geometry/triangulation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/slicer/mesh_data.h"
 
-#include "platform/slicer/triangulation.h"
+#include "platform/geometry/triangulation.h"
 
 MeshData MeshData::FromPolygon(const Polygon& polygon, Vec2 textureScale, Vec2 textureOffset) {
     MeshData mesh;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/vec2.h"
-#include "platform/slicer/polygon.h"
+#include "platform/geometry/polygon.h"
 
 // A polygon as textured triangles for the renderer, in the polygon's own space. Each vertex's
 // texture coordinate is uv = position * textureScale + textureOffset, axis by axis, so pieces

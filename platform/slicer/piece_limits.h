@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/slicer/polygon.h"
+#include "platform/geometry/polygon.h"
 
 // The smallest piece a cut may turn into a body, in metres. Box2D keeps shapes apart by a skin of
 // 0.01 m (twice its linear slop of 0.005 m); a piece that is mostly skin jitters, tunnels and,

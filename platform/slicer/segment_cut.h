@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/vec2.h"
-#include "platform/slicer/polygon.h"
+#include "platform/geometry/polygon.h"
 
 // Where a straight segment cuts through a polygon: the polygon's outline with the crossing points
 // inserted, and the chords, the stretches of the segment that run through the interior from one

@@ -4,7 +4,7 @@
 
 #include "platform/core/color.h"
 #include "platform/render/renderer.h"
-#include "platform/render/sorting_layer.h"
+#include "content/sorting_layer.h"
 #include "platform/ui/ui_rect.h"
 
 // An interface renderer: drawn in canvas units in its node's RectTransform rect (the whole canvas without

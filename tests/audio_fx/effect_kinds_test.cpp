@@ -9,7 +9,7 @@
 #include "audio_fx/mesh_effect_ps.h"
 #include "audio_fx/spark_particles.h"
 #include "audio_fx/star_pop_up_effect.h"
-#include "platform/render/particle_presets.h"
+#include "content/particle_presets.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/slicer/piece_mesh.h"

@@ -6,7 +6,7 @@
 
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
-#include "platform/render/sorting_layer.h"
+#include "content/sorting_layer.h"
 #include "tests/audio_fx/effect_world.h"
 
 namespace {

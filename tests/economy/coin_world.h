@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/coin_manager.h"
-#include "app/interface_kit.h"
+#include "economy/coin_manager.h"
+#include "interface/interface_kit.h"
 #include "economy/coin_panel.h"
 #include "platform/engine/game.h"
 #include "platform/scene/node.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/coin_manager.h"
-#include "app/hint_manager.h"
-#include "app/interface_kit.h"
-#include "app/present_box_stand_in.h"
+#include "economy/coin_manager.h"
+#include "flow/hint_manager.h"
+#include "interface/interface_kit.h"
+#include "services/present_box_stand_in.h"
 #include "platform/core/random.h"
 #include "platform/engine/game.h"
 #include "platform/ui/button.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/game_ui.h"
-#include "app/result_panel.h"
+#include "hud/game_ui.h"
+#include "hud/result_panel.h"
 #include "economy/coin_effect.h"
 #include "economy/icon_fly.h"
 #include "economy/result_coin_overlay.h"

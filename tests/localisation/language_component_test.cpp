@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/language_manager.h"
+#include "localisation/language_manager.h"
 #include "tests/localisation/language_fixture.h"
 
 namespace {

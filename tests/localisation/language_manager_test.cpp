@@ -1,4 +1,4 @@
-#include "app/language_manager.h"
+#include "localisation/language_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/language_manager.h"
+#include "localisation/language_manager.h"
 #include "profile/pref_info.h"
 #include "tests/localisation/language_fixture.h"
 

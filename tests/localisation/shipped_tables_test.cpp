@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game_mode.h"
+#include "base/game_mode.h"
 #include "localisation/language.h"
 #include "localisation/language_table.h"
 #include "platform/core/data_folder.h"
+#include "tools/layer_check.h"
 #include "platform/core/json_file.h"
 
 namespace {
@@ -180,8 +181,11 @@ TEST(ShippedLanguageTables, EveryKeyTheSourcesLookUpIsShipped) {
     const std::filesystem::path sources = DataFolder().parent_path();
     static const std::regex lookUp(R"re(LookUp\("([^"]+)"\s*[,)]|"([A-Za-z0-9_]+_[Tt]ext)")re");
     size_t found = 0;
-    for (const char* folder :
-         {"app", "level_objects", "hints", "audio_fx", "localisation", "tools", "selection", "economy"}) {
+    const LayerCheck layers = LayerCheck::FromFile(sources / "layers.txt");
+    for (const std::string& folder : layers.Layers()) {
+        if (folder.starts_with("platform") || !std::filesystem::is_directory(sources / folder)) {
+            continue;
+        }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder)) {
             if (entry.path().extension() != ".cpp") {
                 continue;

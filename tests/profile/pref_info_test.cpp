@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "app/controller.h"
+#include "flow/controller.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
 #include "tests/support/temp_dir.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/internal/box2d_math.h"
-#include "platform/slicer/polygon.h"
+#include "platform/geometry/polygon.h"
 
 namespace {
 

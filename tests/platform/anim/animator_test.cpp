@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/loading_transition.h"
+#include "shell/loading_transition.h"
 #include "platform/anim/animation_event_receiver.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tint.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/random.h"
-#include "platform/slicer/convex_decomposition.h"
+#include "platform/geometry/convex_decomposition.h"
 #include "platform/slicer/polygon_splitter.h"
 #include "tests/platform/slicer/shapes.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/slicer/polygon.h"
+#include "platform/geometry/polygon.h"
 
 // Outlines the slicer tests share, in metres, sized like the game's blocks.
 namespace shapes {

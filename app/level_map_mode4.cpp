@@ -1,6 +1,0 @@
-#include "app/level_map_mode4.h"
-
-void LevelMap_Mode4::OnClean() {
-    MarkCleaned();
-    currentTotalSlice = 0;
-}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/singleton_component.h"
+#include "platform/scene/ref.h"
+
+class LevelMap;
+
+// Hint and skip counters and their use: a hint bought reveals one more cut of the level's solution (free
+// once every cut is revealed), a skip finishes the level at once without stars.
+class HintManager : public ComponentBase<HintManager, SingletonComponent<HintManager>> {
+public:
+    static constexpr float HINT_VOLUME = 0.45f;
+
+    // Copies of the stored counts, read again before every use.
+    int32_t totalHint = 0;
+    int32_t totalSkip = 0;
+    // The level map of the last use.
+    Ref<LevelMap> selectedLevelMap;
+
+    void Start() override;
+
+    // Reveals one more cut of `map`'s hint for one hint, or shows it again for free when every cut is out.
+    // False, charging nothing, without a map, without hints left or when nothing could be shown.
+    virtual bool UseHint(LevelMap* map);
+    // Shows the hint of the level in play; `ad` first reveals one more cut.
+    bool OnHint(bool ad);
+    // Skips the level of `map` for one skip; false without a map or without skips left.
+    virtual bool UseSkip(LevelMap* map);
+    // Finishes the level in play as skipped.
+    void OnSkip();
+    virtual void GetMoreHint(int amount);
+    virtual void GetMoreSkip(int amount);
+    // Offers a hint or a skip to a player who keeps retrying.
+    virtual void ShowStuck();
+
+    static void Stuck() {
+        if (Instance != nullptr) {
+            Instance->ShowStuck();
+        }
+    }
+
+private:
+    static void RefreshBadges();
+};

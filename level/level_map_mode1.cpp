@@ -1,0 +1,29 @@
+#include "level/level_map_mode1.h"
+
+#include "hud/game_ui.h"
+
+void LevelMap_Mode1::Reflect(FieldVisitor& visitor) {
+    LevelMap::Reflect(visitor);
+    visitor.Field("totalStar", totalStar);
+}
+
+void LevelMap_Mode1::SetRequirement() {
+    GameUI::Target(currentTotalSlice, totalPossibleSlice, currentTotalStar, totalStar, BlockType::Default,
+                   sliceLimit);
+}
+
+void LevelMap_Mode1::Check() {
+    if (isChecked) {
+        return;
+    }
+    ++currentTotalStar;
+    SetRequirement();
+    if (currentTotalStar >= totalStar) {
+        Finish();
+    }
+}
+
+void LevelMap_Mode1::OnClean() {
+    currentTotalStar = 0;
+    isChecked = false;
+}

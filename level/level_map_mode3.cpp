@@ -1,0 +1,20 @@
+#include "level/level_map_mode3.h"
+
+#include "hud/game_ui.h"
+
+void LevelMap_Mode3::SetRequirement() {
+    GameUI::Target(currentTotalSlice, totalPossibleSlice, currentTotalStarBox, totalStarBox,
+                   BlockType::Default, sliceLimit);
+}
+
+void LevelMap_Mode3::Check() {
+    if (isChecked) {
+        return;
+    }
+    CountBox();
+}
+
+void LevelMap_Mode3::OnClean() {
+    isChecked = false;
+    MarkCleaned();
+}

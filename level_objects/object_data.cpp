@@ -1,8 +1,0 @@
-#include "level_objects/object_data.h"
-
-#include "platform/scene/scene.h"
-
-Node* ObjectData::GetObject() const {
-    Node* original = objectTemplate.Get();
-    return original != nullptr ? &original->scene().Instantiate(*original, original->parent()) : nullptr;
-}

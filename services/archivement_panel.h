@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/singleton_component.h"
+
+// The achievements: told of cuts (0), minutes of play (1) and won levels (2).
+class ArchivementPanel : public ComponentBase<ArchivementPanel, SingletonComponent<ArchivementPanel>> {
+public:
+    virtual void UpdateStats(int id, bool updateView) { (void)id, (void)updateView; }
+
+    static void Stats(int id, bool updateView) {
+        if (Instance != nullptr) {
+            Instance->UpdateStats(id, updateView);
+        }
+    }
+};
