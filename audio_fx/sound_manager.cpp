@@ -11,11 +11,11 @@
 namespace {
 
 bool SoundOn() {
-    return PrefInfo::GetPreference("SoundOn", 1) == 1;
+    return PrefInfo::Get(PrefKeys::SOUND_ON);
 }
 
 bool MusicOn() {
-    return PrefInfo::GetPreference("MusicOn", 1) == 1;
+    return PrefInfo::Get(PrefKeys::MUSIC_ON);
 }
 
 // Takes a uniformly chosen element out of the copy until none is left.

@@ -14,30 +14,14 @@ namespace {
 // Phones have four or more cores; more threads than that gain little for this much work.
 constexpr unsigned PAINT_THREADS = 4;
 
+// Every name besides the greys and the numbered sets.
 constexpr std::array FIXED_NAMES = {
-    Sprites::WHITE,
-    Sprites::CIRCLE,
-    Sprites::RING,
-    Sprites::ROUNDED_BOX,
-    Sprites::SOFT_CIRCLE,
-    Sprites::SPARK,
-    Sprites::SMOKE,
-    Sprites::LINE,
-    Sprites::LINE_GLOW,
-    Sprites::TRACE,
-    Sprites::POINTER_MARKER,
     Sprites::ARROW,
     Sprites::ARROW_LEFT,
     Sprites::HOME,
-    Sprites::PANEL,
     Sprites::STAR,
-    Sprites::STAR_GLOW,
     Sprites::STAR_EMPTY,
-    Sprites::STAR_TINTABLE,
-    Sprites::STAR_SHINE,
     Sprites::STAR_BOX,
-    Sprites::GOAL_ZONE_ARROW,
-    Sprites::HAZARD_STRIPES,
     Sprites::CROWN,
     Sprites::MEDAL_GOLD,
     Sprites::MEDAL_SILVER,
@@ -52,7 +36,6 @@ constexpr std::array FIXED_NAMES = {
     Sprites::CREATURE_STICKMAN,
     Sprites::GHOST,
     Sprites::LOCK,
-    Sprites::BUTTON_ROUND,
     Sprites::MODE_SHAPES,
     Sprites::MODE_STOPWATCH,
     Sprites::ICON_LEVELS,
@@ -73,16 +56,15 @@ constexpr std::array FIXED_NAMES = {
     Sprites::ICON_HINT,
     Sprites::ICON_SKIP,
     Sprites::ICON_CUT,
-    Sprites::BACKGROUND_BUBBLES,
-    Sprites::BACKGROUND_HILLS,
-    Sprites::BACKGROUND_STRIPES,
     Sprites::MENU_BACKGROUND,
 };
 
 constexpr auto ALL_NAMES = [] {
-    std::array<std::string_view, FIXED_NAMES.size() + Sprites::GOAL_ICONS.size() + Sprites::DIGITS.size()>
+    std::array<std::string_view, Sprites::GREYS.size() + FIXED_NAMES.size() + Sprites::GOAL_ICONS.size() +
+                                     Sprites::DIGITS.size()>
         names{};
-    auto out = std::copy(FIXED_NAMES.begin(), FIXED_NAMES.end(), names.begin());
+    auto out = std::copy(Sprites::GREYS.begin(), Sprites::GREYS.end(), names.begin());
+    out = std::copy(FIXED_NAMES.begin(), FIXED_NAMES.end(), out);
     out = std::copy(Sprites::GOAL_ICONS.begin(), Sprites::GOAL_ICONS.end(), out);
     std::copy(Sprites::DIGITS.begin(), Sprites::DIGITS.end(), out);
     return names;

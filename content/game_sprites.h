@@ -92,6 +92,32 @@ inline constexpr std::array<std::string_view, 3> IN_GAME_BACKGROUNDS = {BACKGROU
 // The menu's backdrop, light grey and white, tinted with the colour of the mode shown.
 inline constexpr std::string_view MENU_BACKGROUND = "menu_background";
 
+// The pictures above painted in greys alone, since they take their colour at run time and any hue of their
+// own would tint wrongly.
+inline constexpr std::array<std::string_view, 21> GREYS = {
+    WHITE,
+    CIRCLE,
+    RING,
+    ROUNDED_BOX,
+    SOFT_CIRCLE,
+    SPARK,
+    SMOKE,
+    LINE,
+    LINE_GLOW,
+    TRACE,
+    POINTER_MARKER,
+    PANEL,
+    HAZARD_STRIPES,
+    GOAL_ZONE_ARROW,
+    BUTTON_ROUND,
+    STAR_GLOW,
+    STAR_TINTABLE,
+    STAR_SHINE,
+    BACKGROUND_BUBBLES,
+    BACKGROUND_HILLS,
+    BACKGROUND_STRIPES,
+};
+
 // The goal icons shown on star boxes and goal zones, in the order the level's icon index picks them.
 inline constexpr std::array<std::string_view, 12> GOAL_ICONS = {
     "goal_icon_0", "goal_icon_1", "goal_icon_2", "goal_icon_3", "goal_icon_4",  "goal_icon_5",

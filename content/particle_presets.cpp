@@ -44,6 +44,35 @@ void Stream(ParticleSystem& system, float rate, int maxParticles) {
     system.sortingLayer = SortingLayer::SwipeLine;
 }
 
+// How each particle sets off: how long it lives, how fast, how big and in what colour it starts, and how
+// much gravity and drag bend its flight. The size stays the module's own where width and height are
+// picked apart (Oblong).
+struct Start {
+    MinMaxFloat lifetime;
+    MinMaxFloat speed;
+    MinMaxFloat size = MainModule{}.startSize;
+    MinMaxColor color;
+    float gravity = 0.0f;
+    float drag = 0.0f;
+};
+
+void Launch(ParticleSystem& system, const Start& start) {
+    MainModule& main = system.main;
+    main.startLifetime = start.lifetime;
+    main.startSpeed = start.speed;
+    main.startSize = start.size;
+    main.startColor = start.color;
+    main.gravityModifier = start.gravity;
+    main.drag = start.drag;
+}
+
+// Bits longer one way than the other.
+void Oblong(ParticleSystem& system, MinMaxFloat width, MinMaxFloat height) {
+    system.main.startSize3D = true;
+    system.main.startSizeX = width;
+    system.main.startSizeY = height;
+}
+
 void FadeOut(ParticleSystem& system, Color end = CLEAR_WHITE) {
     system.colorOverLifetime = {true, WHITE, end};
 }
@@ -91,15 +120,12 @@ Color Lighter(Color color, float amount) {
 ParticleSystem& ParticlePresets::ExplodePieces(ParticleSystem& system, Color color) {
     OneShot(system, 1.5f, 24, 32);
     Circle(system, 0.25f);
-    MainModule& main = system.main;
-    main.startLifetime = {0.7f, 1.1f};
-    main.startSpeed = {3.0f, 7.0f};
-    main.startSize3D = true;
-    main.startSizeX = {0.08f, 0.2f};
-    main.startSizeY = {0.06f, 0.14f};
-    main.startColor = {color, Lighter(color, 0.35f)};
-    main.gravityModifier = 1.2f;
-    main.drag = 0.8f;
+    Launch(system, {.lifetime = {0.7f, 1.1f},
+                    .speed = {3.0f, 7.0f},
+                    .color = {color, Lighter(color, 0.35f)},
+                    .gravity = 1.2f,
+                    .drag = 0.8f});
+    Oblong(system, {0.08f, 0.2f}, {0.06f, 0.14f});
     Spin(system, 540.0f);
     FadeOut(system);
     Grow(system, 1.0f, 0.4f);
@@ -110,13 +136,12 @@ ParticleSystem& ParticlePresets::ExplodePieces(ParticleSystem& system, Color col
 ParticleSystem& ParticlePresets::SparkStreaks(ParticleSystem& system, Color color) {
     OneShot(system, 1.0f, 14, 20);
     Circle(system, 0.05f);
-    MainModule& main = system.main;
-    main.startLifetime = {0.25f, 0.5f};
-    main.startSpeed = {5.0f, 10.0f};
-    main.startSize = {0.06f, 0.09f};
-    main.startColor = color;
-    main.gravityModifier = 0.4f;
-    main.drag = 3.0f;
+    Launch(system, {.lifetime = {0.25f, 0.5f},
+                    .speed = {5.0f, 10.0f},
+                    .size = {0.06f, 0.09f},
+                    .color = color,
+                    .gravity = 0.4f,
+                    .drag = 3.0f});
     FadeOut(system, {1.0f, 0.6f, 0.3f, 0.0f});
     Grow(system, 1.0f, 0.3f);
     Streaks(system, 1.5f, 0.05f);
@@ -127,13 +152,12 @@ ParticleSystem& ParticlePresets::DustPuff(ParticleSystem& system, Color color) {
     OneShot(system, 1.0f, 5, 8);
     Edge(system, 0.5f);
     system.shape.shapeScale = {0.15f, 1.0f};
-    MainModule& main = system.main;
-    main.startLifetime = {0.45f, 0.8f};
-    main.startSpeed = {0.6f, 1.6f};
-    main.startSize = {0.22f, 0.4f};
-    main.startColor = color;
-    main.gravityModifier = -0.02f;
-    main.drag = 4.0f;
+    Launch(system, {.lifetime = {0.45f, 0.8f},
+                    .speed = {0.6f, 1.6f},
+                    .size = {0.22f, 0.4f},
+                    .color = color,
+                    .gravity = -0.02f,
+                    .drag = 4.0f});
     Spin(system, 60.0f);
     FadeOut(system);
     Grow(system, 0.5f, 1.5f);
@@ -144,13 +168,12 @@ ParticleSystem& ParticlePresets::DustPuff(ParticleSystem& system, Color color) {
 ParticleSystem& ParticlePresets::SmokePuff(ParticleSystem& system, Color color) {
     OneShot(system, 1.5f, 10, 14);
     Circle(system, 0.3f);
-    MainModule& main = system.main;
-    main.startLifetime = {0.7f, 1.2f};
-    main.startSpeed = {0.6f, 1.8f};
-    main.startSize = {0.45f, 0.8f};
-    main.startColor = color;
-    main.gravityModifier = -0.08f;
-    main.drag = 2.5f;
+    Launch(system, {.lifetime = {0.7f, 1.2f},
+                    .speed = {0.6f, 1.8f},
+                    .size = {0.45f, 0.8f},
+                    .color = color,
+                    .gravity = -0.08f,
+                    .drag = 2.5f});
     Spin(system, 45.0f);
     FadeOut(system);
     Grow(system, 0.6f, 1.6f);
@@ -162,12 +185,11 @@ ParticleSystem& ParticlePresets::WhiteSmokeAppear(ParticleSystem& system) {
     OneShot(system, 1.0f, 14, 14);
     Circle(system, 0.25f, 0.0f);
     system.shape.arcMode = ParticleSpawnMode::BurstSpread;
-    MainModule& main = system.main;
-    main.startLifetime = {0.5f, 0.75f};
-    main.startSpeed = {1.8f, 2.4f};
-    main.startSize = {0.35f, 0.55f};
-    main.startColor = Color{1.0f, 1.0f, 1.0f, 0.9f};
-    main.drag = 5.0f;
+    Launch(system, {.lifetime = {0.5f, 0.75f},
+                    .speed = {1.8f, 2.4f},
+                    .size = {0.35f, 0.55f},
+                    .color = Color{1.0f, 1.0f, 1.0f, 0.9f},
+                    .drag = 5.0f});
     Spin(system, 90.0f);
     FadeOut(system);
     Grow(system, 0.8f, 1.6f);
@@ -178,13 +200,12 @@ ParticleSystem& ParticlePresets::WhiteSmokeAppear(ParticleSystem& system) {
 ParticleSystem& ParticlePresets::FireworkShell(ParticleSystem& system, Color first, Color second) {
     OneShot(system, 2.0f, 70, 90);
     Circle(system, 0.1f);
-    MainModule& main = system.main;
-    main.startLifetime = {1.1f, 1.7f};
-    main.startSpeed = {2.5f, 5.0f};
-    main.startSize = {0.05f, 0.08f};
-    main.startColor = {first, second};
-    main.gravityModifier = 0.25f;
-    main.drag = 1.5f;
+    Launch(system, {.lifetime = {1.1f, 1.7f},
+                    .speed = {2.5f, 5.0f},
+                    .size = {0.05f, 0.08f},
+                    .color = {first, second},
+                    .gravity = 0.25f,
+                    .drag = 1.5f});
     FadeOut(system);
     Grow(system, 1.0f, 0.5f);
     Streaks(system, 1.0f, 0.06f);
@@ -194,11 +215,7 @@ ParticleSystem& ParticlePresets::FireworkShell(ParticleSystem& system, Color fir
 ParticleSystem& ParticlePresets::AppearFlash(ParticleSystem& system, Color color) {
     OneShot(system, 0.5f, 1, 1);
     system.shape.enabled = false;
-    MainModule& main = system.main;
-    main.startLifetime = 0.25f;
-    main.startSpeed = 0.0f;
-    main.startSize = 2.2f;
-    main.startColor = color;
+    Launch(system, {.lifetime = 0.25f, .speed = 0.0f, .size = 2.2f, .color = color});
     FadeOut(system);
     Grow(system, 0.4f, 1.3f);
     Glow(system, "soft_circle");
@@ -208,12 +225,11 @@ ParticleSystem& ParticlePresets::AppearFlash(ParticleSystem& system, Color color
 ParticleSystem& ParticlePresets::StarSparkle(ParticleSystem& system, Color color) {
     OneShot(system, 1.0f, 8, 12);
     Circle(system, 0.35f);
-    MainModule& main = system.main;
-    main.startLifetime = {0.5f, 0.9f};
-    main.startSpeed = {0.4f, 1.4f};
-    main.startSize = {0.12f, 0.26f};
-    main.startColor = color;
-    main.drag = 1.5f;
+    Launch(system, {.lifetime = {0.5f, 0.9f},
+                    .speed = {0.4f, 1.4f},
+                    .size = {0.12f, 0.26f},
+                    .color = color,
+                    .drag = 1.5f});
     Spin(system, 220.0f);
     FadeOut(system);
     Grow(system, 1.0f, 0.0f);
@@ -224,11 +240,8 @@ ParticleSystem& ParticlePresets::StarSparkle(ParticleSystem& system, Color color
 ParticleSystem& ParticlePresets::LineSparkle(ParticleSystem& system) {
     Stream(system, 60.0f, 200);
     Edge(system, 1.0f);
-    MainModule& main = system.main;
-    main.startLifetime = {0.2f, 0.4f};
-    main.startSpeed = {0.1f, 0.5f};
-    main.startSize = {0.04f, 0.09f};
-    main.startColor = {ICE, WHITE};
+    Launch(system,
+           {.lifetime = {0.2f, 0.4f}, .speed = {0.1f, 0.5f}, .size = {0.04f, 0.09f}, .color = {ICE, WHITE}});
     FadeOut(system);
     Grow(system, 1.0f, 0.0f);
     Glow(system, "soft_circle");
@@ -238,11 +251,9 @@ ParticleSystem& ParticlePresets::LineSparkle(ParticleSystem& system) {
 ParticleSystem& ParticlePresets::FingerSparkle(ParticleSystem& system) {
     Stream(system, 40.0f, 100);
     Circle(system, 0.08f);
-    MainModule& main = system.main;
-    main.startLifetime = {0.25f, 0.45f};
-    main.startSpeed = {0.3f, 0.9f};
-    main.startSize = {0.08f, 0.16f};
-    main.startColor = {ICE, WHITE};
+    Launch(
+        system,
+        {.lifetime = {0.25f, 0.45f}, .speed = {0.3f, 0.9f}, .size = {0.08f, 0.16f}, .color = {ICE, WHITE}});
     FadeOut(system);
     Grow(system, 1.0f, 0.0f);
     Glow(system, "soft_circle");
@@ -253,13 +264,12 @@ ParticleSystem& ParticlePresets::CutParticles(ParticleSystem& system) {
     OneShot(system, 1.0f, 36, 48);
     system.sortingLayer = SortingLayer::SwipeLine;
     Edge(system, 0.85f);
-    MainModule& main = system.main;
-    main.startLifetime = {0.3f, 0.6f};
-    main.startSpeed = {1.5f, 4.0f};
-    main.startSize = {0.04f, 0.06f};
-    main.startColor = WHITE;
-    main.gravityModifier = 0.6f;
-    main.drag = 2.5f;
+    Launch(system, {.lifetime = {0.3f, 0.6f},
+                    .speed = {1.5f, 4.0f},
+                    .size = {0.04f, 0.06f},
+                    .color = WHITE,
+                    .gravity = 0.6f,
+                    .drag = 2.5f});
     FadeOut(system, {0.7f, 0.85f, 1.0f, 0.0f});
     Streaks(system, 1.0f, 0.05f);
     return system;
@@ -268,14 +278,8 @@ ParticleSystem& ParticlePresets::CutParticles(ParticleSystem& system) {
 ParticleSystem& ParticlePresets::MeshEdgeBurst(ParticleSystem& system, Color color) {
     OneShot(system, 1.0f, 40, 50);
     system.shape.shapeType = ParticleShapeType::MeshEdges;
-    MainModule& main = system.main;
-    main.startLifetime = {0.4f, 0.8f};
-    main.startSpeed = {0.3f, 1.0f};
-    main.startSize3D = true;
-    main.startSizeX = 0.2f;
-    main.startSizeY = 0.2f;
-    main.startColor = color;
-    main.gravityModifier = 0.3f;
+    Launch(system, {.lifetime = {0.4f, 0.8f}, .speed = {0.3f, 1.0f}, .color = color, .gravity = 0.3f});
+    Oblong(system, 0.2f, 0.2f);
     Spin(system, 180.0f);
     FadeOut(system);
     Grow(system, 1.0f, 0.0f);

@@ -1,6 +1,6 @@
 #include "economy/coin_interface.h"
 
-#include "panels/confirm_purchase_panel2.h"
+#include "economy/confirm_purchase_panel2.h"
 #include "interface/interface_kit.h"
 #include "economy/reward_panel.h"
 #include "economy/coin_panel.h"
@@ -31,7 +31,7 @@ void DrawOnTop(Node& node) {
 }  // namespace
 
 void CoinInterface::Build(const InterfaceKit& kit, Node& menuTopBar, ConfirmPurchasePanel2& confirm,
-                          RewardPanel& reward) {
+                          RewardPanel& reward, Node& resultPanel) {
     CoinPanel::Build(kit, menuTopBar, {CounterCentre(0.0f), COUNTER_SIZE, {1.0f, 0.5f}});
 
     // The same spot as the menu's counter, measured from the top of the screen.
@@ -43,7 +43,9 @@ void CoinInterface::Build(const InterfaceKit& kit, Node& menuTopBar, ConfirmPurc
         CoinPanel::Build(kit, content, {CounterCentre(barMiddle), COUNTER_SIZE, {1.0f, 1.0f}});
     DrawOnTop(overlay);
     content.SetActive(false);
-    overlay.AddComponent<ResultCoinOverlay>().content = &content;
+    auto& coins = overlay.AddComponent<ResultCoinOverlay>();
+    coins.content = &content;
+    coins.resultPanel = &resultPanel;
 
     RewardEffect::Build(kit, resultCounter.node());
     confirm.Build(kit);

@@ -6,8 +6,8 @@ class Node;
 class RewardPanel;
 
 // Puts the coins on screen: the counter at the right of the menu's top bar, the counter over the level
-// result, the coin flight (above every panel) and the coin dialogs' looks.
+// result (shown with `resultPanel`), the coin flight (above every panel) and the coin dialogs' looks.
 struct CoinInterface {
     static void Build(const InterfaceKit& kit, Node& menuTopBar, ConfirmPurchasePanel2& confirm,
-                      RewardPanel& reward);
+                      RewardPanel& reward, Node& resultPanel);
 };

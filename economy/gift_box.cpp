@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
 #include "localisation/language_manager.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr std::string_view TUTORIAL_KEY = "Gift_Tutorial";
 constexpr float GIFT_SIZE = 46.0f;
 constexpr float BAR_HEIGHT = 22.0f;
 // The gift still to be earned shows through faintly.
@@ -58,7 +57,7 @@ std::shared_ptr<const AnimatorController> GiftAnimations() {
 
 void GiftBox::UpdateProgress() {
     const float share = std::min(
-        static_cast<float>(PrefInfo::GetGiftProgress()) / static_cast<float>(Controller::GIFT_LEVEL_MARK),
+        static_cast<float>(PrefInfo::GetGiftProgress()) / static_cast<float>(GameTables::GIFT_LEVEL_MARK),
         1.0f);
     for (const Ref<UIImage>& image : {giftImage, progressBarImage}) {
         if (image) {
@@ -86,9 +85,9 @@ void GiftBox::Ready() {
     if (!tut) {
         return;
     }
-    if (PrefInfo::GetPreference(TUTORIAL_KEY) == 0) {
+    if (PrefInfo::Get(PrefKeys::GIFT_TUTORIAL) == 0) {
         tut->SetActive(true);
-        PrefInfo::SetPreference(TUTORIAL_KEY, 1);
+        PrefInfo::Set(PrefKeys::GIFT_TUTORIAL, 1);
         StartRoutine(DoWaitForPress());
     } else {
         tut->SetActive(false);

@@ -1,8 +1,8 @@
 #include "economy/present_box.h"
 
-#include "flow/controller.h"
+#include "economy/prize_grant.h"
 
 void PresentBox::SetUp(int amount, PrizeType type, int place) {
     (void)place;
-    Controller::RewardHandler(amount, type);
+    PrizeGrant::Grant(amount, type);
 }

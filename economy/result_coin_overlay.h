@@ -8,6 +8,8 @@
 class ResultCoinOverlay : public ComponentBase<ResultCoinOverlay> {
 public:
     Ref<Node> content;
+    // The result panel's node, whose showing the content follows.
+    Ref<Node> resultPanel;
 
     void Reflect(FieldVisitor& visitor) override;
     void LateUpdate() override;

@@ -8,6 +8,7 @@
 #include "audio_fx/sound_manager.h"
 #include "economy/canvas_sparks.h"
 #include "platform/core/random.h"
+#include "platform/geometry/bezier.h"
 #include "platform/log/log.h"
 #include "platform/render/particle_system.h"
 #include "content/sorting_layer.h"
@@ -128,8 +129,7 @@ Vec2 RewardEffect::TargetPosition() const {
 }
 
 Vec2 RewardEffect::CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o) {
-    const float u = 1.0f - t;
-    return a * (u * u) + b * (2.0f * u * t) + o * (t * t);
+    return QuadraticBezier(t, a, b, o);
 }
 
 float RewardEffect::SpawnInterval(int amount, bool quick) {

@@ -1,8 +1,6 @@
 #include "flow/controller.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -17,20 +15,21 @@
 #include "base/data_loader.h"
 #include "flow/game_controller.h"
 #include "hud/game_ui.h"
-#include "flow/hint_manager.h"
+#include "hud/hint_manager.h"
 #include "localisation/language_manager.h"
 #include "menu/menu_controller.h"
 #include "interface/message_panel.h"
 #include "interface/panel.h"
 #include "economy/present_box.h"
+#include "economy/prize_grant.h"
 #include "base/price_data.h"
 #include "economy/reward_panel.h"
 #include "panels/special_level_panel.h"
-#include "base/theme_table.h"
 #include "services/time_reminder_panel.h"
 #include "audio_fx/sound_manager.h"
 #include "platform/engine/game.h"
 #include "platform/log/log.h"
+#include "profile/mode_opening.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -49,7 +48,8 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void Controller::Awake() {
-    Instance = this;
+    SingletonComponent::Awake();
+    Register(this);
     if (priceData == nullptr) {
         priceData = &PriceData::Current();
     }
@@ -71,23 +71,22 @@ void Controller::Start() {
 }
 
 void Controller::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
-    }
+    SingletonComponent::OnDestroy();
+    Unregister(this);
 }
 
 Routine Controller::DelayedStart() {
     co_await Wait::frame();
     StartRoutine(PlayTimeCounter());
-    if (DataLoader::Instance == nullptr) {
-        Log::Current().Error("No level catalogue: the game cannot start");
+    DataLoader* catalogue = DataLoader::Required("the start of the game");
+    if (catalogue == nullptr) {
         co_return;
     }
-    DataLoader::Instance->Load();
+    catalogue->Load();
     if (menuController) {
         menuController->Init();
     }
-    const int defaultMode = PrefInfo::GetPreference("DefaultMode", 0);
+    const int defaultMode = PrefInfo::Get(PrefKeys::DEFAULT_MODE);
     const bool knownMode = defaultMode >= 0 && defaultMode < TOTAL_MODE;
     if (knownMode && PrefInfo::GetTotalUnlockedLevel(static_cast<GameMode>(defaultMode)) >= 3) {
         PrepareMenu(false);
@@ -103,7 +102,7 @@ Routine Controller::DelayedStart() {
 // The highest open level of the default mode. A default mode without an open level (a mode link on a
 // fresh install) starts the highest open level of the first mode instead, which is always open.
 LevelDataPtr Controller::StartLevel() const {
-    const int defaultMode = PrefInfo::GetPreference("DefaultMode", 0);
+    const int defaultMode = PrefInfo::Get(PrefKeys::DEFAULT_MODE);
     if (defaultMode >= 0 && defaultMode < TOTAL_MODE) {
         const auto mode = static_cast<GameMode>(defaultMode);
         if (const int open = PrefInfo::GetTotalUnlockedLevel(mode); open > 0 && GetTotalLevel(mode) > 0) {
@@ -261,34 +260,9 @@ void Controller::CheckAd(const LevelDataPtr& levelData) {
 }
 
 void Controller::RewardHandler(int amount, PrizeType type) {
-    switch (type) {
-        case PrizeType::Hint:
-            if (HintManager::Instance != nullptr) {
-                HintManager::Instance->GetMoreHint(amount);
-            }
-            break;
-        case PrizeType::Skip:
-            if (HintManager::Instance != nullptr) {
-                HintManager::Instance->GetMoreSkip(amount);
-            }
-            break;
-        case PrizeType::Coin:
-            CoinManager::Add(amount);
-            break;
-        case PrizeType::Spin:
-            break;
-    }
+    PrizeGrant::Grant(amount, type);
 }
 
-Color Controller::GetThemeColor(int type) {
-    int index = type - 1;
-    if (type == 0) {
-        const GameController* flow = GameController::Instance;
-        index =
-            flow != nullptr && flow->selectedLevelData != nullptr ? ToInt(flow->selectedLevelData->mode) : 0;
-    }
-    return ThemeTable::Current().BlockColor(index + 1);
-}
 
 std::optional<std::string> Controller::GetIcon(int index) const {
     const int count = static_cast<int>(moveTheBoxIconSprites.size());
@@ -306,14 +280,6 @@ std::optional<std::string> Controller::GetGoalIcon(int level) const {
     return GetIcon(level < 10 ? level % count : (level / 5) % count + 9);
 }
 
-std::string Controller::HexConverter(float r, float g, float b, float a) {
-    const auto byte = [](float value) {
-        return static_cast<unsigned>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255.0f));
-    };
-    char text[10];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(r), byte(g), byte(b), byte(a));
-    return text;
-}
 
 Routine Controller::WaitForObjThen(Ref<Node> obj, std::function<void()> call) {
     while (obj && obj->activeSelf()) {
@@ -322,39 +288,14 @@ Routine Controller::WaitForObjThen(Ref<Node> obj, std::function<void()> call) {
     call();
 }
 
-LevelDataPtr Controller::LevelRecord(GameMode mode, int level) {
-    const int index = ToInt(mode);
-    if (DataLoader::Instance != nullptr && index >= 0 && index < TOTAL_MODE) {
-        const auto& lists = DataLoader::Instance->Load();
-        if (const Data& list = lists[static_cast<size_t>(index)]; list.Count() > 0) {
-            return list.Get(level);
-        }
-    }
-    return std::make_shared<LevelData>(level, mode);
-}
 
-int Controller::GetTotalLevel(GameMode mode) {
-    const int index = ToInt(mode);
-    if (index < 0 || index >= static_cast<int>(totalLevelList.size())) {
-        return 0;
-    }
-    return totalLevelList[static_cast<size_t>(index)];
-}
 
-void Controller::OpenFirstLevel(GameMode mode) {
-    if (PrefInfo::GetTotalUnlockedLevel(mode) == 0) {
-        PrefInfo::SetTotalUnlockedLevel(1, mode);
-    }
-    if (!PrefInfo::GetLevelStats(1, mode)[0]) {
-        PrefInfo::SetLevelStats(1, mode, true, false, false, false);
-    }
-}
 
 void Controller::CheckModeUnlock() {
-    if (PrefInfo::GetPreference("CheckModeUnlock", 0) != 0) {
+    if (PrefInfo::Get(PrefKeys::CHECK_MODE_UNLOCK) != 0) {
         return;
     }
-    PrefInfo::SetPreference("CheckModeUnlock", 1);
+    PrefInfo::Set(PrefKeys::CHECK_MODE_UNLOCK, 1);
     for (int index = 0; index <= ToInt(GameMode::TimeLimit); ++index) {
         const auto mode = static_cast<GameMode>(index);
         if (PrefInfo::GetTotalUnlockedLevel(mode) > 0) {
@@ -374,19 +315,19 @@ void Controller::AppLinkCallback(const std::string& answer, const std::optional<
         Log::Current().Info("DEEP LINK: " + answer + "\n" + *url);
         const std::string address = Lower(*url);
         if (address.find("rescue") != std::string::npos) {
-            PrefInfo::SetPreference("RescueFreeDemo", 1);
-            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::HelpStickman));
-            OpenFirstLevel(GameMode::HelpStickman);
+            PrefInfo::Set(PrefKeys::RESCUE_FREE_DEMO, 1);
+            PrefInfo::Set(PrefKeys::DEFAULT_MODE, ToInt(GameMode::HelpStickman));
+            ModeOpening::OpenFirstLevel(GameMode::HelpStickman);
         } else if (address.find("kill") != std::string::npos) {
-            PrefInfo::SetPreference("KillFreeDemo", 1);
-            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::KillThemAll));
-            OpenFirstLevel(GameMode::KillThemAll);
+            PrefInfo::Set(PrefKeys::KILL_FREE_DEMO, 1);
+            PrefInfo::Set(PrefKeys::DEFAULT_MODE, ToInt(GameMode::KillThemAll));
+            ModeOpening::OpenFirstLevel(GameMode::KillThemAll);
         } else if (address.find("move") != std::string::npos) {
-            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::MoveTheBox));
+            PrefInfo::Set(PrefKeys::DEFAULT_MODE, ToInt(GameMode::MoveTheBox));
         } else if (address.find("collect") != std::string::npos) {
-            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::CollectAllStar));
+            PrefInfo::Set(PrefKeys::DEFAULT_MODE, ToInt(GameMode::CollectAllStar));
         } else if (address.find("destroy") != std::string::npos) {
-            PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::DestroyTheShapes));
+            PrefInfo::Set(PrefKeys::DEFAULT_MODE, ToInt(GameMode::DestroyTheShapes));
         }
     } catch (const std::exception& error) {
         Log::Current().Error(std::string("DEEP LINK ERROR: ") + error.what());

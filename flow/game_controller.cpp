@@ -9,12 +9,12 @@
 #include "interface/back_button.h"
 #include "base/chapters.h"
 #include "economy/coin_manager.h"
-#include "panels/confirm_purchase_panel2.h"
+#include "economy/confirm_purchase_panel2.h"
 #include "flow/controller.h"
 #include "services/daily_challenge_manager.h"
 #include "interface/flash.h"
 #include "hud/game_ui.h"
-#include "flow/hint_manager.h"
+#include "hud/hint_manager.h"
 #include "localisation/language_manager.h"
 #include "level/level_generator.h"
 #include "level/level_map.h"
@@ -29,6 +29,7 @@
 #include "level/objects/swipe_slicer.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
+#include "profile/mode_opening.h"
 #include "profile/pref_info.h"
 
 namespace {
@@ -83,6 +84,7 @@ const char* Word(bool value) {
 void GameController::Awake() {
     SingletonComponent::Awake();
     SliceListener::Instance = this;
+    IGameFlow::Register(this);
     node().SetActive(false);
 }
 
@@ -91,6 +93,7 @@ void GameController::OnDestroy() {
     if (SliceListener::Instance == this) {
         SliceListener::Instance = nullptr;
     }
+    IGameFlow::Unregister(this);
 }
 
 void GameController::MaxWarning() {
@@ -138,8 +141,12 @@ void GameController::ActOn(const TutorialPlan& plan) {
     // A tutorial page closes on the level's first cut.
     if ((plan.modeTutorial || plan.noCutBlockTutorial) && SwipeSlicer::Instance != nullptr) {
         SwipeSlicer::Instance->AddEvent([levelMap = Ref<LevelMap>(map)] {
-            if (levelMap) {
-                levelMap->OnFirstSlice();
+            if (!levelMap) {
+                return;
+            }
+            levelMap->OnFirstSlice();
+            if (TutorialPanel::Instance != nullptr) {
+                TutorialPanel::Instance->MarkDone();
             }
         });
     }
@@ -232,8 +239,8 @@ void GameController::OnFinished(LevelMap& levelMap, int totalStar, bool isSkippe
     AnnounceFeatures(level);
     AnalyticsManager::LevelPassed(level.level, level.mode);
     ArchivementPanel::Stats(2, false);
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->HideCrown();
+    if (Controller* controller = Controller::Required("the in-game flow")) {
+        controller->HideCrown();
     }
     const Score score = ScoreLevel(levelMap, *selectedLevelData, totalStar, isSkipped);
     if (ui) {
@@ -246,13 +253,13 @@ void GameController::OnFinished(LevelMap& levelMap, int totalStar, bool isSkippe
 
 void GameController::AnnounceFeatures(const LevelData& level) {
     const bool firstMode = level.mode == GameMode::MoveTheBox;
-    if (PrefInfo::GetPreference("Unlock_DailyChallenge") == 0 && firstMode && level.level == 60) {
+    if (PrefInfo::Get(PrefKeys::UNLOCK_DAILY_CHALLENGE) == 0 && firstMode && level.level == 60) {
         AchievementNotifier::Notify(LanguageManager::LookUp("available_Text"),
                                     LanguageManager::LookUp("Dailychallenge2_Text"));
-        PrefInfo::SetPreference("Unlock_DailyChallenge", 1);
+        PrefInfo::Set(PrefKeys::UNLOCK_DAILY_CHALLENGE, 1);
     }
-    if (PrefInfo::GetPreference("DailySpin_Unlock") == 0 && firstMode && level.level >= 10) {
-        PrefInfo::SetPreference("DailySpin_Unlock", 1);
+    if (PrefInfo::Get(PrefKeys::DAILY_SPIN_UNLOCK) == 0 && firstMode && level.level >= 10) {
+        PrefInfo::Set(PrefKeys::DAILY_SPIN_UNLOCK, 1);
         AchievementNotifier::Notify("Awesome rewards", "Daily Spin");
     }
 }
@@ -317,9 +324,9 @@ void GameController::NextLevel() {
         const GameMode nextMode = GameMode::CollectAllStar;
         Log::Current().Info("NEXT LEVEL: " + std::string(Word(S.level == Controller::modeUnlockLevel[1])) +
                             "   " + Word(PrefInfo::GetTotalUnlockedLevel(nextMode) == 0));
-        if (PrefInfo::GetPreference("Rate") == 0 && S.level == RATE_LEVEL) {
-            if (MasterControl::IsConnected() && PrefInfo::GetPreference("DidRateAtLevel_50") == 0 && rate) {
-                PrefInfo::SetPreference("DidRateAtLevel_50", 1);
+        if (PrefInfo::Get(PrefKeys::RATE) == 0 && S.level == RATE_LEVEL) {
+            if (MasterControl::IsConnected() && PrefInfo::Get(PrefKeys::DID_RATE_AT_LEVEL_50) == 0 && rate) {
+                PrefInfo::Set(PrefKeys::DID_RATE_AT_LEVEL_50, 1);
                 rate->Active(false);
             }
             selectedLevelData = S.next;
@@ -343,27 +350,27 @@ bool GameController::StartDemonstration(const LevelData& level) {
     if (level.mode != GameMode::MoveTheBox) {
         return false;
     }
-    if (level.level == RESCUE_DEMO_LEVEL && PrefInfo::GetPreference("RescueFirst") == 0) {
-        PrefInfo::SetPreference("RescueFirst", 1);
-        PrefInfo::SetPreference("RescueFreeDemo", 1);
+    if (level.level == RESCUE_DEMO_LEVEL && PrefInfo::Get(PrefKeys::RESCUE_FIRST) == 0) {
+        PrefInfo::Set(PrefKeys::RESCUE_FIRST, 1);
+        PrefInfo::Set(PrefKeys::RESCUE_FREE_DEMO, 1);
         MessagePanel::Show(DialogType::Message,
                            {"SEEK FOR HELP",
                             "<size=15>These little monsters\nneed your help!</size>\nYou got "
                             "to do something!"});
         selectedLevelData = Controller::LevelRecord(GameMode::HelpStickman, 1);
-        Controller::OpenFirstLevel(GameMode::HelpStickman);
+        ModeOpening::OpenFirstLevel(GameMode::HelpStickman);
         PrepareAfterPanel(MessagePanel::Shown());
         return true;
     }
-    if (level.level == KILL_DEMO_LEVEL && PrefInfo::GetPreference("KillFirst") == 0) {
-        PrefInfo::SetPreference("KillFirst", 1);
-        PrefInfo::SetPreference("KillFreeDemo", 1);
+    if (level.level == KILL_DEMO_LEVEL && PrefInfo::Get(PrefKeys::KILL_FIRST) == 0) {
+        PrefInfo::Set(PrefKeys::KILL_FIRST, 1);
+        PrefInfo::Set(PrefKeys::KILL_FREE_DEMO, 1);
         MessagePanel::Show(
             DialogType::Message,
             {"WARNING",
              "<size=17>OH NO!</size>\n<size=15>Monsters are everywhere</size>\nWe need to put them down!"});
         selectedLevelData = Controller::LevelRecord(GameMode::KillThemAll, 1);
-        Controller::OpenFirstLevel(GameMode::KillThemAll);
+        ModeOpening::OpenFirstLevel(GameMode::KillThemAll);
         PrepareAfterPanel(MessagePanel::Shown());
         return true;
     }
@@ -372,25 +379,25 @@ bool GameController::StartDemonstration(const LevelData& level) {
 
 bool GameController::EndDemonstration(const LevelData& level) {
     std::string text;
-    const char* key = nullptr;
-    if (level.mode == GameMode::HelpStickman && PrefInfo::GetPreference("RescueFreeDemo") == 1 &&
+    const Pref<int32_t>* demo = nullptr;
+    if (level.mode == GameMode::HelpStickman && PrefInfo::Get(PrefKeys::RESCUE_FREE_DEMO) == 1 &&
         level.level >= DEMO_LAST_FREE_LEVEL) {
-        key = "RescueFreeDemo";
+        demo = &PrefKeys::RESCUE_FREE_DEMO;
         text = "<color=#31CB4D>RESCUE</color> MODE will be unlocked\nat level " +
                std::to_string(Controller::modeUnlockLevel[4]) +
                "\n<size=16><color=#A925DE>Kill Them All</color></size>\nKeep playing to unlock";
-    } else if (level.mode == GameMode::KillThemAll && PrefInfo::GetPreference("KillFreeDemo") == 1 &&
+    } else if (level.mode == GameMode::KillThemAll && PrefInfo::Get(PrefKeys::KILL_FREE_DEMO) == 1 &&
                level.level >= DEMO_LAST_FREE_LEVEL) {
-        key = "KillFreeDemo";
+        demo = &PrefKeys::KILL_FREE_DEMO;
         text = "<color=#A925DE>KILL THEM ALL</color> MODE will be unlocked\nat level " +
                std::to_string(Controller::modeUnlockLevel[3]) +
                "\n<size=16><color=#4AAFE3>ROOKIE</color></size>\nKeep playing to unlock";
     } else {
         return false;
     }
-    PrefInfo::SetPreference(key, 2);
+    PrefInfo::Set(*demo, 2);
     MessagePanel::Show(DialogType::Message, {"NEW MODE", text});
-    PrefInfo::SetPreference("DefaultMode", ToInt(GameMode::MoveTheBox));
+    PrefInfo::Set(PrefKeys::DEFAULT_MODE, ToInt(GameMode::MoveTheBox));
     selectedLevelData =
         Controller::LevelRecord(GameMode::MoveTheBox, PrefInfo::GetTotalUnlockedLevel(GameMode::MoveTheBox));
     PrepareAfterPanel(MessagePanel::Shown());
@@ -441,7 +448,7 @@ bool GameController::OpenModeAfter(const LevelData& level, GameMode mode) {
 void GameController::OpenMode(GameMode mode) {
     PrefInfo::SetModeUnlock(mode);
     SoundManager::Play(SFX::unlock, 0.5f);
-    Controller::OpenFirstLevel(mode);
+    ModeOpening::OpenFirstLevel(mode);
     PrepareAfterPanel(ModeUnlockedPanel::Open(mode, PrefInfo::GetTotalUnlockedLevel(mode)));
 }
 
@@ -504,13 +511,13 @@ void GameController::PrepareAfterPanel(Node* panel) {
 
 Routine GameController::WaitForPrepareGame(LevelDataPtr levelData, float delay) {
     isInGame = false;
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->CheckAd(levelData);
+    if (Controller* controller = Controller::Required("the in-game flow")) {
+        controller->CheckAd(levelData);
     }
     co_await Wait::seconds(delay);
     EffectManager::StopFireworks();
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->PrepareGame(levelData);
+    if (Controller* controller = Controller::Required("the in-game flow")) {
+        controller->PrepareGame(levelData);
     }
 }
 
@@ -581,10 +588,10 @@ void GameController::Leave(bool closing) {
     const bool leftDailyLevel =
         selectedLevelData != nullptr && selectedLevelData->mode == GameMode::challenge;
     selectedLevelData = std::make_shared<LevelData>(0, GameMode::MoveTheBox);
-    const bool triedBefore = PrefInfo::GetPreference("FirstTry") == 1;
-    PrefInfo::SetPreference("FirstTry", 1);
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->PrepareMenu(triedBefore && !(closing && leftDailyLevel));
+    const bool triedBefore = PrefInfo::Get(PrefKeys::FIRST_TRY);
+    PrefInfo::Set(PrefKeys::FIRST_TRY, true);
+    if (Controller* controller = Controller::Required("the in-game flow")) {
+        controller->PrepareMenu(triedBefore && !(closing && leftDailyLevel));
     }
     SoundManager::Play(SFX::backhome, 0.4f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/i_cleanable.h"
+#include "base/i_game_flow.h"
 #include "base/i_on_back.h"
 #include "base/i_on_level_finished.h"
 #include "base/i_on_purchased.h"
@@ -24,7 +25,8 @@ class GameController : public ComponentBase<GameController, SingletonComponent<G
                        public ICleanable,
                        public IOnBack,
                        public IOnPurchased,
-                       public SliceListener {
+                       public SliceListener,
+                       public IGameFlow {
 public:
     // The flow controller itself; SliceListener::Instance is the same object seen by the swipe.
     using SingletonComponent<GameController>::Instance;
@@ -38,9 +40,6 @@ public:
     Ref<Component> collector;
     Ref<Rate> rate;
 
-    LevelDataPtr selectedLevelData = std::make_shared<LevelData>(0, GameMode::MoveTheBox);
-    bool canSlice = false;
-    bool isUsingHint2 = false;
     bool isLoadedFromMenu = false;
     bool canBack = false;
     bool isInGame = false;
@@ -50,7 +49,6 @@ public:
     bool checkNextPress = false;
     int countHint = 1000;
     bool didShowStuck = false;
-    bool isUsingHint = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -70,17 +68,17 @@ public:
     void StartSlice();
 
     void OnFinished(LevelMap& levelMap, int totalStar, bool isSkipped) override;
-    void NextLevel();
+    void NextLevel() override;
     void OnPurchased() override;
     void OnCancelled() override;
     void ShowComingSoonMessage();
 
-    void Retry();
-    void Rewind();
-    void SkipLevel();
+    void Retry() override;
+    void Rewind() override;
+    void SkipLevel() override;
     void OnBack() override;
     void Back();
-    void Close();
+    void Close() override;
 
     Routine WaitForPrepareGame(LevelDataPtr levelData, float delay);
     Routine WaitForObjThenPrepareGame(Ref<Node> obj);

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "economy/coin_manager.h"
-#include "flow/controller.h"
+#include "base/game_tables.h"
+#include "base/i_game_flow.h"
 #include "base/dialog_type.h"
-#include "flow/game_controller.h"
 #include "content/game_sprites.h"
-#include "flow/hint_manager.h"
+#include "hud/hint_manager.h"
 #include "hud/hint_panel.h"
 #include "hud/hint_panel_stuck.h"
 #include "localisation/language_manager.h"
@@ -53,12 +53,12 @@ constexpr float PULSE_DIVISOR = 50.0f;
 // The one-time pointers: the level that shows each and the key that remembers it was shown.
 struct OnePointer {
     int level;
-    const char* key;
+    const Pref<int32_t>& key;
 };
-constexpr OnePointer RETRY_POINTER{3, "Tut_Retry"};
-constexpr OnePointer HINT_POINTER{5, "Tut_Hint"};
-constexpr OnePointer SKIP_POINTER{7, "Tut_Skip"};
-constexpr OnePointer SHOP_POINTER{23, "Tut_Shop"};
+constexpr OnePointer RETRY_POINTER{3, PrefKeys::TUT_RETRY};
+constexpr OnePointer HINT_POINTER{5, PrefKeys::TUT_HINT};
+constexpr OnePointer SKIP_POINTER{7, PrefKeys::TUT_SKIP};
+constexpr OnePointer SHOP_POINTER{23, PrefKeys::TUT_SHOP};
 
 float FrameTime() {
     return Game::Current() != nullptr ? Game::Current()->clock().deltaTime() : 0.0f;
@@ -75,7 +75,7 @@ void SetShown(const Ref<Node>& node, bool shown) {
 }
 
 LevelMap* MapInPlay() {
-    return GameController::Instance != nullptr ? GameController::Instance->SelectedLevelMap() : nullptr;
+    return IGameFlow::Instance != nullptr ? IGameFlow::Instance->SelectedLevelMap() : nullptr;
 }
 
 Vec2 Towards(Vec2 from, Vec2 to, float factor) {
@@ -83,6 +83,16 @@ Vec2 Towards(Vec2 from, Vec2 to, float factor) {
 }
 
 }  // namespace
+
+void GameUI::Awake() {
+    SingletonComponent::Awake();
+    ITargetDisplay::Register(this);
+}
+
+void GameUI::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    ITargetDisplay::Unregister(this);
+}
 
 void GameUI::SetUp(const LevelData& level) {
     if (!isInit && modeTargetInfoContent) {
@@ -96,7 +106,7 @@ void GameUI::SetUp(const LevelData& level) {
     if (auto* row = buttonHolder ? buttonHolder->GetComponent<RectTransform>() : nullptr) {
         row->anchoredPosition = BUTTON_ROW_POSITION;
     }
-    if (PrefInfo::GetPreference("Tutorial_rewind") != 0) {
+    if (PrefInfo::Get(PrefKeys::REWIND_TUTORIAL) != 0) {
         ShowRewindButton(true);
         SetAnimatorEnabled(true);
     } else {
@@ -105,7 +115,7 @@ void GameUI::SetUp(const LevelData& level) {
             if (TutorialPanel::Instance != nullptr) {
                 TutorialPanel::Instance->SetUpRewindTut();
             }
-            PrefInfo::SetPreference("Tutorial_rewind", 1);
+            PrefInfo::Set(PrefKeys::REWIND_TUTORIAL, 1);
             StartRoutine(RevealRewindButton());
         }
     }
@@ -164,9 +174,9 @@ void GameUI::ShowOnePointer(int level) {
         SetShown(node, false);
     }
     for (const auto& [pointer, node] : pointers) {
-        if (level == pointer.level && PrefInfo::GetPreference(pointer.key) == 0) {
+        if (level == pointer.level && PrefInfo::Get(pointer.key) == 0) {
             SetShown(node, true);
-            PrefInfo::SetPreference(pointer.key, 1);
+            PrefInfo::Set(pointer.key, 1);
             return;
         }
     }
@@ -190,7 +200,7 @@ void GameUI::UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int
             shown.mode == GameMode::challenge ? "GameUI_ModeName_Daily" : "GameUI_ModeName_Level";
         currentLevelText->text =
             FormatText(LanguageManager::LookUp(format),
-                       {Controller::HexConverter(color.r, color.g, color.b, 1.0f),
+                       {GameTables::HexConverter(color.r, color.g, color.b, 1.0f),
                         LanguageManager::LookUp("Mode_Name_" + std::string(ToString(shown.mode))),
                         std::to_string(shown.level)});
     }
@@ -222,7 +232,7 @@ void GameUI::ShowGoal(int kind, int currentTarget, int target, BlockType type) {
         const int t = type == BlockType::Default ? 3 : static_cast<int>(type);
         if (Node* shape = currentTargetText->GetChild(0)) {
             if (auto* image = shape->GetComponent<UIImage>()) {
-                image->color = Controller::GetThemeColor(t);
+                image->color = GameTables::GetThemeColor(t);
             }
         }
     } else if (kind == MOVE_KIND && levelData != nullptr) {
@@ -305,8 +315,8 @@ void GameUI::Retry() {
         return;
     }
     ++retryCount;
-    if (GameController::Instance != nullptr) {
-        GameController::Instance->Retry();
+    if (IGameFlow* flow = IGameFlow::Required("the heads-up panel")) {
+        flow->Retry();
     }
 }
 
@@ -315,8 +325,8 @@ void GameUI::Back() {
         return;
     }
     retryCount = 0;
-    if (GameController::Instance != nullptr) {
-        GameController::Instance->Close();
+    if (IGameFlow* flow = IGameFlow::Required("the heads-up panel")) {
+        flow->Close();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/game_mode.h"
 #include "base/i_cleanable.h"
+#include "base/i_target_display.h"
 #include "base/level_data.h"
 #include "base/singleton_component.h"
 #include "base/block_type.h"
@@ -23,7 +24,7 @@ class UIImage;
 // The heads-up panel over a level: its title, the cut counter, the goal line of its rule, the hint and
 // skip buttons with their counts, retry, home and rewind, the one-time pointers that teach those buttons,
 // and the short wait between a win and the result panel.
-class GameUI : public ComponentBase<GameUI, SingletonComponent<GameUI>>, public ICleanable {
+class GameUI : public ComponentBase<GameUI, SingletonComponent<GameUI>>, public ICleanable, public ITargetDisplay {
 public:
     static constexpr float RESULT_WAIT = 1.0f;
     static constexpr float STOP_WAIT_HOLD = 0.1f;
@@ -80,16 +81,19 @@ public:
     bool stopWaiting = false;
     bool isInit = false;
 
+    // The heads-up panel itself; ITargetDisplay::Instance is the same object seen by the level's rules.
+    using SingletonComponent<GameUI>::Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
     void Clean() override { canPress = true; }
 
     // Resets the panel for a level that is about to be built.
     virtual void SetUp(const LevelData& level);
-    // The title, the cut counter and the goal line of the level in play.
-    virtual void UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
-                              bool sliceLimit, GameMode mode);
+    void UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
+                      bool sliceLimit, GameMode mode) override;
     void UpdateHintAndSkipInfo();
-    // A short pulse of the goal line, when a flying icon reaches it.
-    void PopUpTarget();
+    void PopUpTarget() override;
     // A swipe was refused because the level's cut limit is reached.
     virtual void MaxWarning();
     void UpdatePointer(Vec2 start, Vec2 end);
@@ -121,14 +125,6 @@ public:
     void StopWaitForResult();
     bool IsWaitingForResult() const { return resultRoutine_ != 0; }
 
-    // UpdateTarget on the instance, if there is one.
-    static void Target(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
-                       bool sliceLimit) {
-        if (Instance != nullptr) {
-            Instance->UpdateTarget(currentSlice, maxSlice, currentTarget, target, type, sliceLimit,
-                                   GameMode::MoveTheBox);
-        }
-    }
 
 private:
     void ShowRewindButton(bool shown);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "interface/count_badge.h"
-#include "flow/game_controller.h"
+#include "base/i_game_flow.h"
 #include "content/game_sprites.h"
 #include "hud/game_ui.h"
 #include "hud/help_dialogs.h"
@@ -146,8 +146,8 @@ void BuildButtonRow(const InterfaceKit& kit, Node& hud, GameUI& ui) {
     Node& rewindSlot = kit.Box(row, "Rewind Slot", {{REWIND_X, 0.0f}, slotSize});
     RoundButton(kit, rewindSlot, "Rewind", Look::CARD, Sprites::ICON_REWIND, Look::INK, size)
         .onClick.AddListener([] {
-            if (GameController::Instance != nullptr) {
-                GameController::Instance->Rewind();
+            if (IGameFlow* flow = IGameFlow::Required("the rewind button")) {
+                flow->Rewind();
             }
         });
     auto& rise = row.AddComponent<Animator>();

@@ -1,7 +1,9 @@
 #include "hud/help_dialogs.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "interface/count_badge.h"
 #include "content/game_sprites.h"
@@ -63,42 +65,70 @@ Node& EmptyNote(const InterfaceKit& kit, Node& card, std::string_view key) {
     return Localise(text, key).node();
 }
 
-HintPanel& BuildHint(const InterfaceKit& kit, Node& panels) {
+// What sets hints apart from skips wherever the dialogs offer them: the word in the names of their nodes
+// ("Hint Panel", "Hint Disc", "Use Hint"), the disc's look and the texts.
+struct Spending {
+    std::string_view word;
+    Color face;
+    std::string_view icon;
+    std::string_view titleKey;
+    std::string_view descriptionKey;
+    std::string_view emptyKey;
+    std::string_view useKey;
+};
+
+constexpr Spending HINT{"Hint",
+                        Look::ORANGE,
+                        Sprites::ICON_HINT,
+                        "HintPanel_Title_Text",
+                        "HintPanel_Description_Text",
+                        "HintPanel_NoHint_Text",
+                        "UseHint_Text"};
+constexpr Spending SKIP{"Skip",
+                        Look::PURPLE,
+                        Sprites::ICON_SKIP,
+                        "SkipPanel_Title_Text",
+                        "SkipPanel_Description_Text",
+                        "SkipPanel_NoSkip_Text",
+                        "UseSkip_Text"};
+
+template <class T>
+T& BuildSpend(const InterfaceKit& kit, Node& panels, const Spending& spending, void (T::*spend)()) {
+    const std::string word(spending.word);
     Node* card = nullptr;
-    auto& panel = OpenCard<HintPanel>(kit, panels, "Hint Panel", CARD_SIZE, card);
-    Localise(kit.CardTitle(*card, ""), "HintPanel_Title_Text");
+    auto& panel = OpenCard<T>(kit, panels, (word + " Panel").c_str(), CARD_SIZE, card);
+    Localise(kit.CardTitle(*card, ""), spending.titleKey);
     kit.CloseButton(*card).onClick.AddListener([&panel] { panel.Close(); });
     const CountBadge count =
-        Disc(kit, *card, "Hint Disc", {0.0f, 50.0f}, DISC_SIZE, Look::ORANGE, Sprites::ICON_HINT);
-    Description(kit, *card, -28.0f, "HintPanel_Description_Text");
+        Disc(kit, *card, word + " Disc", {0.0f, 50.0f}, DISC_SIZE, spending.face, spending.icon);
+    Description(kit, *card, -28.0f, spending.descriptionKey);
     panel.icon = &count.node;
     panel.countText = &count.count;
-    panel.emptyNote = &EmptyNote(kit, *card, "HintPanel_NoHint_Text");
+    panel.emptyNote = &EmptyNote(kit, *card, spending.emptyKey);
     LabelledButton use =
-        kit.TextButton(*card, "Use Hint", {{0.0f, -118.0f}, USE_BUTTON_SIZE}, Look::GREEN, "");
-    Localise(use.label, "UseHint_Text");
-    use.button.onClick.AddListener([&panel] { panel.UseHint(); });
+        kit.TextButton(*card, "Use " + word, {{0.0f, -118.0f}, USE_BUTTON_SIZE}, Look::GREEN, "");
+    Localise(use.label, spending.useKey);
+    use.button.onClick.AddListener([&panel, spend] { (panel.*spend)(); });
     panel.useButton = &use.button;
     return panel;
 }
 
-SkipPanel& BuildSkip(const InterfaceKit& kit, Node& panels) {
-    Node* card = nullptr;
-    auto& panel = OpenCard<SkipPanel>(kit, panels, "Skip Panel", CARD_SIZE, card);
-    Localise(kit.CardTitle(*card, ""), "SkipPanel_Title_Text");
-    kit.CloseButton(*card).onClick.AddListener([&panel] { panel.Close(); });
+// One side of the stuck offer: the disc with what is left, over the button that takes it.
+struct Offer {
+    CountBadge count;
+    Button& button;
+};
+
+Offer StuckOffer(const InterfaceKit& kit, Node& card, const Spending& spending, float x,
+                 std::function<void()> take) {
+    const std::string word(spending.word);
     const CountBadge count =
-        Disc(kit, *card, "Skip Disc", {0.0f, 50.0f}, DISC_SIZE, Look::PURPLE, Sprites::ICON_SKIP);
-    Description(kit, *card, -28.0f, "SkipPanel_Description_Text");
-    panel.icon = &count.node;
-    panel.countText = &count.count;
-    panel.emptyNote = &EmptyNote(kit, *card, "SkipPanel_NoSkip_Text");
+        Disc(kit, card, word + " Disc", {x, 0.0f}, SMALL_DISC_SIZE, spending.face, spending.icon);
     LabelledButton use =
-        kit.TextButton(*card, "Use Skip", {{0.0f, -118.0f}, USE_BUTTON_SIZE}, Look::GREEN, "");
-    Localise(use.label, "UseSkip_Text");
-    use.button.onClick.AddListener([&panel] { panel.UseSkip(); });
-    panel.useButton = &use.button;
-    return panel;
+        kit.TextButton(card, "Use " + word, {{x, -104.0f}, STUCK_BUTTON_SIZE}, Look::GREEN, "", 17.0f);
+    Localise(use.label, spending.useKey);
+    use.button.onClick.AddListener(std::move(take));
+    return {count, use.button};
 }
 
 HintPanel_Stuck& BuildStuck(const InterfaceKit& kit, Node& panels) {
@@ -108,24 +138,14 @@ HintPanel_Stuck& BuildStuck(const InterfaceKit& kit, Node& panels) {
     kit.CloseButton(*card).onClick.AddListener([&panel] { panel.Close(); });
     Description(kit, *card, 88.0f, "StuckPanel_Description_Text");
 
-    const CountBadge hints = Disc(kit, *card, "Hint Disc", {-STUCK_COLUMN_X, 0.0f}, SMALL_DISC_SIZE,
-                                  Look::ORANGE, Sprites::ICON_HINT);
-    LabelledButton hint = kit.TextButton(*card, "Use Hint", {{-STUCK_COLUMN_X, -104.0f}, STUCK_BUTTON_SIZE},
-                                         Look::GREEN, "", 17.0f);
-    Localise(hint.label, "UseHint_Text");
-    hint.button.onClick.AddListener([&panel] { panel.ShowHint(); });
-    panel.hintIcon = &hints.node;
-    panel.hintCountText = &hints.count;
+    const Offer hint = StuckOffer(kit, *card, HINT, -STUCK_COLUMN_X, [&panel] { panel.ShowHint(); });
+    panel.hintIcon = &hint.count.node;
+    panel.hintCountText = &hint.count.count;
     panel.hintButton = &hint.button;
 
-    const CountBadge skips = Disc(kit, *card, "Skip Disc", {STUCK_COLUMN_X, 0.0f}, SMALL_DISC_SIZE,
-                                  Look::PURPLE, Sprites::ICON_SKIP);
-    LabelledButton skip = kit.TextButton(*card, "Use Skip", {{STUCK_COLUMN_X, -104.0f}, STUCK_BUTTON_SIZE},
-                                         Look::GREEN, "", 17.0f);
-    Localise(skip.label, "UseSkip_Text");
-    skip.button.onClick.AddListener([&panel] { panel.Skip(); });
-    panel.skipIcon = &skips.node;
-    panel.skipCountText = &skips.count;
+    const Offer skip = StuckOffer(kit, *card, SKIP, STUCK_COLUMN_X, [&panel] { panel.Skip(); });
+    panel.skipIcon = &skip.count.node;
+    panel.skipCountText = &skip.count.count;
     panel.skipButton = &skip.button;
     return panel;
 }
@@ -133,7 +153,8 @@ HintPanel_Stuck& BuildStuck(const InterfaceKit& kit, Node& panels) {
 }  // namespace
 
 HelpDialogs HelpDialogs::Build(const InterfaceKit& kit, Node& panels) {
-    HelpDialogs dialogs{BuildHint(kit, panels), BuildSkip(kit, panels), BuildStuck(kit, panels)};
+    HelpDialogs dialogs{BuildSpend(kit, panels, HINT, &HintPanel::UseHint),
+                        BuildSpend(kit, panels, SKIP, &SkipPanel::UseSkip), BuildStuck(kit, panels)};
     for (Node* panel : {&dialogs.hint.node(), &dialogs.skip.node(), &dialogs.stuck.node()}) {
         panel->SetActive(false);
     }

@@ -1,6 +1,6 @@
 #include "hud/hint_panel.h"
 
-#include "flow/game_controller.h"
+#include "base/i_game_flow.h"
 #include "hud/game_ui.h"
 #include "level/level_map.h"
 #include "profile/pref_info.h"
@@ -10,7 +10,7 @@ bool HintPanel::CanUseHint() {
         return true;
     }
     const LevelMap* map =
-        GameController::Instance != nullptr ? GameController::Instance->SelectedLevelMap() : nullptr;
+        IGameFlow::Instance != nullptr ? IGameFlow::Instance->SelectedLevelMap() : nullptr;
     return map != nullptr && map->levelData != nullptr &&
            PrefInfo::IsHintUsedForThisLevel(map->levelData->level, map->levelData->mode);
 }

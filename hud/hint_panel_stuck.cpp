@@ -3,7 +3,7 @@
 #include <string>
 
 #include "interface/back_button.h"
-#include "flow/game_controller.h"
+#include "base/i_game_flow.h"
 #include "hud/game_ui.h"
 #include "hud/hint_panel.h"
 #include "audio_fx/sound_manager.h"
@@ -64,7 +64,7 @@ void HintPanel_Stuck::Close() {
 }
 
 void HintPanel_Stuck::MarkUsingHint() {
-    if (GameController::Instance != nullptr) {
-        GameController::Instance->isUsingHint = true;
+    if (IGameFlow::Instance != nullptr) {
+        IGameFlow::Instance->isUsingHint = true;
     }
 }

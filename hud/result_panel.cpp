@@ -7,7 +7,7 @@
 #include "services/analytics_manager.h"
 #include "interface/back_button.h"
 #include "economy/coin_manager.h"
-#include "flow/game_controller.h"
+#include "base/i_game_flow.h"
 #include "localisation/language_manager.h"
 #include "services/master_control.h"
 #include "audio_fx/effect_manager.h"
@@ -51,7 +51,7 @@ std::vector<std::string> SplitAtDashes(std::string_view text) {
 }
 
 GameMode ModeInPlay() {
-    const GameController* flow = GameController::Instance;
+    const IGameFlow* flow = IGameFlow::Instance;
     return flow != nullptr && flow->selectedLevelData != nullptr ? flow->selectedLevelData->mode
                                                                  : GameMode::MoveTheBox;
 }
@@ -127,7 +127,7 @@ void ResultPanel::Close() {
 }
 
 void ResultPanel::OnBack() {
-    Leave(&GameController::NextLevel, false);
+    Leave(&IGameFlow::NextLevel, false);
 }
 
 void ResultPanel::Clean() {
@@ -152,14 +152,14 @@ void ResultPanel::Pay(int amount) {
 }
 
 void ResultPanel::NextLevel() {
-    Leave(&GameController::NextLevel, true);
+    Leave(&IGameFlow::NextLevel, true);
 }
 
 void ResultPanel::Retry() {
-    Leave(&GameController::Retry, true);
+    Leave(&IGameFlow::Retry, true);
 }
 
-void ResultPanel::Leave(void (GameController::*step)(), bool byButton) {
+void ResultPanel::Leave(void (IGameFlow::*step)(), bool byButton) {
     if (!canPress) {
         return;
     }
@@ -169,8 +169,8 @@ void ResultPanel::Leave(void (GameController::*step)(), bool byButton) {
     } else {
         Back();
     }
-    if (GameController::Instance != nullptr) {
-        (GameController::Instance->*step)();
+    if (IGameFlow* flow = IGameFlow::Required("the result panel")) {
+        (flow->*step)();
     }
     press = true;
 }
@@ -183,6 +183,16 @@ void ResultPanel::MultiplyCoin() {
     if (MasterControl::Instance != nullptr) {
         MasterControl::Instance->ShowRewardedAd(RewardType::DoubleCoin, this);
     }
+}
+
+void ResultPanel::Awake() {
+    SingletonComponent::Awake();
+    IOnWatchAd::Register(this);
+}
+
+void ResultPanel::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    IOnWatchAd::Unregister(this);
 }
 
 void ResultPanel::OnWatchAd() {

@@ -6,13 +6,14 @@
 #include "base/game_mode.h"
 #include "base/i_cleanable.h"
 #include "base/i_on_purchased.h"
+#include "base/i_on_watch_ad.h"
 #include "interface/panel.h"
 #include "base/singleton_component.h"
 #include "platform/core/vec2.h"
 #include "platform/scene/ref.h"
 #include "platform/time/routine.h"
 
-class GameController;
+class IGameFlow;
 class GiftBox;
 class Text;
 
@@ -20,8 +21,15 @@ class Text;
 // to go on or try again.
 class ResultPanel : public ComponentBase<ResultPanel, SingletonComponent<ResultPanel, Panel>>,
                     public ICleanable,
-                    public IOnPurchased {
+                    public IOnPurchased,
+                    public IOnWatchAd {
 public:
+    // The result panel itself; IOnWatchAd::Instance is the same object seen by the video service.
+    using SingletonComponent<ResultPanel, Panel>::Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
+
     static constexpr float MEDAL_DELAY = 0.8f;
     static constexpr float MEDAL_SOUND_LEAD = 0.06f;
     static constexpr float MEDAL_GAP = 0.34f;
@@ -86,7 +94,7 @@ public:
     // Offers a rewarded video that multiplies the payout.
     void MultiplyCoin();
     // A free-hint video was watched: the buttons work again and the player goes on.
-    void OnWatchAd();
+    void OnWatchAd() override;
     void OnPurchased() override { OnMultiplyCoin(); }
     void OnCancelled() override {}
 
@@ -95,7 +103,7 @@ private:
     void ShowOffer();
     void OnMultiplyCoin();
     // Leaves the panel once and runs `step` of the in-game flow; `byButton` closes with a click.
-    void Leave(void (GameController::*step)(), bool byButton);
+    void Leave(void (IGameFlow::*step)(), bool byButton);
     Routine MedalSequence(int totalStar);
     Routine PopMedal(Ref<Node> medal);
     Routine PayOut(int coinAmount, int bonusAmount);

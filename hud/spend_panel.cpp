@@ -3,7 +3,7 @@
 #include <string>
 
 #include "interface/back_button.h"
-#include "flow/game_controller.h"
+#include "base/i_game_flow.h"
 #include "hud/game_ui.h"
 #include "audio_fx/sound_manager.h"
 #include "platform/ui/button.h"
@@ -13,8 +13,8 @@ void SpendPanel::Active() {
     SoundManager::Play(SFX::popUpOpen, OPEN_VOLUME);
     BackButton::Register(*this);
     node().SetActive(true);
-    if (GameController::Instance != nullptr) {
-        GameController::Instance->canSlice = false;
+    if (IGameFlow::Instance != nullptr) {
+        IGameFlow::Instance->canSlice = false;
     }
     Refresh();
 }
@@ -22,8 +22,8 @@ void SpendPanel::Active() {
 void SpendPanel::Close() {
     SoundManager::Play(SFX::clickSFX, OPEN_VOLUME);
     Panel::Close();
-    if (GameController::Instance != nullptr) {
-        GameController::Instance->canSlice = true;
+    if (IGameFlow::Instance != nullptr) {
+        IGameFlow::Instance->canSlice = true;
     }
 }
 

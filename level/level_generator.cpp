@@ -1,13 +1,14 @@
 #include "level/level_generator.h"
 
-#include "flow/controller.h"
-#include "shell/game_components.h"
+#include "base/game_tables.h"
+#include "level/level_components.h"
 #include "platform/core/data_folder.h"
 #include "platform/log/log.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/node_loader.h"
 #include "platform/scene/scene.h"
 #include "platform/store/preference_store.h"
+#include "profile/pref_info.h"
 
 void LevelGenerator::Awake() {
     if (levelFolder.empty()) {
@@ -20,8 +21,8 @@ void LevelGenerator::Init() {
         return;
     }
     isInit = true;
-    RegisterGameComponents(ComponentRegistry::Current());
-    for (int mode = static_cast<int>(mapHolders.size()); mode < Controller::TOTAL_MODE; ++mode) {
+    RegisterLevelComponents(ComponentRegistry::Current());
+    for (int mode = static_cast<int>(mapHolders.size()); mode < GameTables::TOTAL_MODE; ++mode) {
         mapHolders.emplace_back(
             &scene().CreateNode(std::string(ToString(static_cast<GameMode>(mode))), &node()));
     }
@@ -75,9 +76,8 @@ bool LevelGenerator::SetUp(Component* listener, LevelDataPtr levelData) {
     }
     selectedLevelMap->SetUp(levelData, this);
     if (selectedLevelMap->sliceLimit) {
-        if (PreferenceStore* store = PreferenceStore::Current();
-            store != nullptr && store->GetInt("IsSliceLitmitTutorialShown", 0) == 0) {
-            store->SetInt("IsSliceLitmitTutorialShown", 1);
+        if (PreferenceStore::Current() != nullptr && PrefInfo::Get(PrefKeys::SLICE_LIMIT_TUTORIAL) == 0) {
+            PrefInfo::Set(PrefKeys::SLICE_LIMIT_TUTORIAL, 1);
         }
     }
     return true;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
+#include "base/i_app_controller.h"
 #include "base/i_on_level_finished.h"
 #include "base/theme_table.h"
-#include "services/tutorial_panel.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
 #include "level/objects/block.h"
@@ -151,8 +151,8 @@ void LevelMap::InitHint() {
     hint->SetUp(levelData);
     hintNode->SetActive(true);
     hint->isTutorial = isTutorial;
-    if (isTutorial && levelData != nullptr && Controller::Instance != nullptr) {
-        std::vector<int>& seen = Controller::Instance->tutorialLevelList;
+    if (isTutorial && levelData != nullptr && IAppController::Instance != nullptr) {
+        std::vector<int>& seen = IAppController::Instance->tutorialLevelList;
         if (std::find(seen.begin(), seen.end(), levelData->level) == seen.end()) {
             seen.push_back(levelData->level);
         }
@@ -247,7 +247,7 @@ Routine LevelMap::AppearancePause() {
     // Bodies stand still while the level is shown; real time, because the scaled clock is stopped.
     isPausing = true;
     scene().clock().SetTimeScale(0.0f);
-    co_await Wait::realtime(Controller::LEVEL_WAIT_TIME);
+    co_await Wait::realtime(GameTables::LEVEL_WAIT_TIME);
     EndAppearancePause();
 }
 
@@ -362,17 +362,16 @@ void LevelMap::Finish() {
 
 TutorialPlan LevelMap::PlanTutorialAndHint(bool loadedFromMenu) {
     TutorialPlan plan;
-    PreferenceStore* store = PreferenceStore::Current();
-    if (levelData == nullptr || store == nullptr) {
+    if (levelData == nullptr || PreferenceStore::Current() == nullptr) {
         return plan;
     }
     const int level = levelData->level;
-    const std::string firstTutorialKey = "Tutorial_1_" + std::string(ToString(levelData->mode));
-    const bool noCutBlockPending = store->GetInt("Tutorial_NoCutBlock", 0) == 0 && level == 13;
+    const auto firstTutorial = PrefKeys::MODE_TUTORIAL(levelData->mode);
+    const bool noCutBlockPending = PrefInfo::Get(PrefKeys::NO_CUT_BLOCK_TUTORIAL) == 0 && level == 13;
     if (loadedFromMenu) {
         canShowHint = false;
     }
-    if (store->GetInt(firstTutorialKey, 0) == 0 || noCutBlockPending || isTutorial) {
+    if (PrefInfo::Get(firstTutorial) == 0 || noCutBlockPending || isTutorial) {
         canShowHint = true;
     }
     const auto stats = PrefInfo::GetLevelStats(level, levelData->mode);
@@ -382,19 +381,19 @@ TutorialPlan LevelMap::PlanTutorialAndHint(bool loadedFromMenu) {
     const bool hintChosen = PrefInfo::GetLevelSingleHint(level, levelData->mode) != -1;
     if (canShowHint && unlocked && !finished && (strugglingEarly || hintChosen || isTutorial)) {
         const auto tutorialMode = static_cast<GameMode>(modeIndex);
-        const std::string modeTutorialKey = "Tutorial_1_" + std::string(ToString(tutorialMode));
-        if (store->GetInt(modeTutorialKey, 0) == 0) {
+        const auto modeTutorial = PrefKeys::MODE_TUTORIAL(tutorialMode);
+        if (PrefInfo::Get(modeTutorial) == 0) {
             plan.modeTutorial = tutorialMode;
-            store->SetInt(modeTutorialKey, 1);
+            PrefInfo::Set(modeTutorial, 1);
         }
         if (noCutBlockPending) {
             plan.noCutBlockTutorial = true;
-            store->SetInt("Tutorial_NoCutBlock", 1);
+            PrefInfo::Set(PrefKeys::NO_CUT_BLOCK_TUTORIAL, 1);
         }
         plan.showHint = true;
         return plan;
     }
-    plan.showHint = Controller::TEST_MODE_HINT;
+    plan.showHint = GameTables::TEST_MODE_HINT;
     return plan;
 }
 
@@ -424,9 +423,6 @@ Routine LevelMap::HintDisplay() {
 void LevelMap::OnFirstSlice() {
     Log::Current().Info("FIRST");
     EffectManager::Fireworks();
-    if (TutorialPanel::Instance != nullptr) {
-        TutorialPanel::Instance->MarkDone();
-    }
     SoundManager::Play(SFX::clap, 0.8f);
 }
 

@@ -1,6 +1,6 @@
 #include "level/level_map_mode1.h"
 
-#include "hud/game_ui.h"
+#include "base/i_target_display.h"
 
 void LevelMap_Mode1::Reflect(FieldVisitor& visitor) {
     LevelMap::Reflect(visitor);
@@ -8,7 +8,7 @@ void LevelMap_Mode1::Reflect(FieldVisitor& visitor) {
 }
 
 void LevelMap_Mode1::SetRequirement() {
-    GameUI::Target(currentTotalSlice, totalPossibleSlice, currentTotalStar, totalStar, BlockType::Default,
+    ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, currentTotalStar, totalStar, BlockType::Default,
                    sliceLimit);
 }
 

@@ -1,6 +1,6 @@
 #include "level/level_map_mode2.h"
 
-#include "hud/game_ui.h"
+#include "base/i_target_display.h"
 #include "audio_fx/sound_manager.h"
 #include "level/objects/block.h"
 
@@ -11,7 +11,7 @@ void LevelMap_Mode2::Reflect(FieldVisitor& visitor) {
 }
 
 void LevelMap_Mode2::SetRequirement() {
-    GameUI::Target(currentTotalSlice, totalPossibleSlice, static_cast<int>(currentTotalMass), totalMass, type,
+    ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, static_cast<int>(currentTotalMass), totalMass, type,
                    sliceLimit);
 }
 

@@ -1,9 +1,9 @@
 #include "level/level_map_mode3.h"
 
-#include "hud/game_ui.h"
+#include "base/i_target_display.h"
 
 void LevelMap_Mode3::SetRequirement() {
-    GameUI::Target(currentTotalSlice, totalPossibleSlice, currentTotalStarBox, totalStarBox,
+    ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, currentTotalStarBox, totalStarBox,
                    BlockType::Default, sliceLimit);
 }
 

@@ -1,6 +1,6 @@
 #include "menu/back_ground_manager.h"
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "content/game_sprites.h"
 #include "interface/interface_look.h"
 #include "base/theme_table.h"
@@ -173,7 +173,7 @@ void BackGroundManager::AttachInGameBackground(Node& camera) {
 
 void BackGroundManager::AttachMenuBackgrounds(Node& camera) {
     Node& holder = camera.scene().CreateNode("Menu Backgrounds", &camera);
-    for (int mode = 0; mode < Controller::TOTAL_MODE; ++mode) {
+    for (int mode = 0; mode < GameTables::TOTAL_MODE; ++mode) {
         const auto gameMode = static_cast<GameMode>(mode);
         SpriteRenderer& picture = AddCover(holder, std::string(ToString(gameMode)));
         picture.sprite = Sprites::MENU_BACKGROUND;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "base/game_mode.h"
 #include "base/i_on_purchased.h"
 #include "localisation/language_manager.h"
@@ -21,7 +21,7 @@ void SetText(const Ref<Text>& label, const std::string& text) {
 }
 
 std::string ColorTag(Color color) {
-    return Controller::HexConverter(color.r, color.g, color.b, color.a);
+    return GameTables::HexConverter(color.r, color.g, color.b, color.a);
 }
 
 }  // namespace
@@ -32,10 +32,10 @@ GameMode ConfirmPurchasePanel::OpenedFrom(GameMode locked) {
 }
 
 std::string ConfirmPurchasePanel::Description(int index) {
-    const int unlockIndex = std::clamp(index, 0, static_cast<int>(Controller::modeUnlockLevel.size()) - 1);
+    const int unlockIndex = std::clamp(index, 0, static_cast<int>(GameTables::modeUnlockLevel.size()) - 1);
     const GameMode opener = OpenedFrom(static_cast<GameMode>(index));
     return FormatText(LanguageManager::LookUp("PurchasePanel_Description_Text2"),
-                      {std::to_string(Controller::modeUnlockLevel[static_cast<size_t>(unlockIndex)]),
+                      {std::to_string(GameTables::modeUnlockLevel[static_cast<size_t>(unlockIndex)]),
                        ColorTag(ThemeTable::Current().ModeColor(opener)),
                        LanguageManager::LookUp("Mode_Name_" + std::string(ToString(opener)))});
 }

@@ -9,8 +9,9 @@
 
 #include "menu/back_ground_manager.h"
 #include "base/chapters.h"
-#include "panels/confirm_purchase_panel2.h"
-#include "flow/controller.h"
+#include "economy/confirm_purchase_panel2.h"
+#include "base/game_tables.h"
+#include "base/i_app_controller.h"
 #include "interface/interface_look.h"
 #include "localisation/language_manager.h"
 #include "interface/message_panel.h"
@@ -18,6 +19,7 @@
 #include "audio_fx/sound_manager.h"
 #include "localisation/format_text.h"
 #include "platform/anim/animator.h"
+#include "platform/core/lerp.h"
 #include "platform/engine/game.h"
 #include "platform/input/pointer.h"
 #include "platform/log/log.h"
@@ -51,10 +53,6 @@ constexpr float FILL_RATE_FACTOR = 0.05f;
 constexpr float FILL_DONE = 0.01f;
 constexpr float LABEL_RIM_DARKER = 0.35f;
 
-float Lerp(float from, float to, float t) {
-    return from + (to - from) * std::clamp(t, 0.0f, 1.0f);
-}
-
 float RealTime() {
     Game* game = Game::Current();
     return game != nullptr ? static_cast<float>(game->clock().realtimeSinceStartup()) : 0.0f;
@@ -66,8 +64,8 @@ bool IsPressing() {
 }
 
 bool IsFreeDemo(GameMode mode) {
-    return (mode == GameMode::HelpStickman && PrefInfo::GetPreference("RescueFreeDemo", 0) == 1) ||
-           (mode == GameMode::KillThemAll && PrefInfo::GetPreference("KillFreeDemo", 0) == 1);
+    return (mode == GameMode::HelpStickman && PrefInfo::Get(PrefKeys::RESCUE_FREE_DEMO) == 1) ||
+           (mode == GameMode::KillThemAll && PrefInfo::Get(PrefKeys::KILL_FREE_DEMO) == 1);
 }
 
 }  // namespace
@@ -185,7 +183,7 @@ void LevelButtonManager::SetScrollDepth(float depth) {
 }
 
 void LevelButtonManager::UpdateInfo() {
-    const int total = Controller::GetTotalLevel(currentMode);
+    const int total = GameTables::GetTotalLevel(currentMode);
     const ModeButton* modeButton = currentSelectedModeButton.Get();
     StopRoutine(fillRoutine_);
     if (modeButton == nullptr || modeButton->isLocked || modeButton->currentLevel == nullptr) {
@@ -300,7 +298,7 @@ Routine LevelButtonManager::PopIn() {
     isDoingTransition = true;
     list.clear();
     const int count = std::min(
-        {LEVELS_PER_CHAPTER, Controller::GetTotalLevel(currentMode), static_cast<int>(buttons.size())});
+        {LEVELS_PER_CHAPTER, GameTables::GetTotalLevel(currentMode), static_cast<int>(buttons.size())});
     for (int i = 0; i < count; ++i) {
         list.emplace_back(&buttons[static_cast<size_t>(i)]->node());
     }
@@ -449,7 +447,7 @@ void LevelButtonManager::PreviousMode() {
 
 void LevelButtonManager::SwitchMode(bool forward) {
     const int mode = ToInt(currentMode);
-    if (forward ? mode >= Controller::TOTAL_BASIC_MODE - 1 : mode <= 0) {
+    if (forward ? mode >= GameTables::TOTAL_BASIC_MODE - 1 : mode <= 0) {
         SoundManager::Play(SFX::notUnlocked, SOUND_VOLUME);
         return;
     }
@@ -520,16 +518,16 @@ void LevelButtonManager::OnSelected(const LevelDataPtr& levelData) {
         const int chapter = Chapters::OpenFlagChapterOf(levelData->level);
         if (!PrefInfo::GetChapterUnlock(chapter, levelData->mode)) {
             tempLevelData = levelData;
-            if (ConfirmPurchasePanel2::Instance != nullptr) {
-                ConfirmPurchasePanel2::Instance->Show(
+            if (ConfirmPurchasePanel2* confirm = ConfirmPurchasePanel2::Required("the level list")) {
+                confirm->Show(
                     *this, LanguageManager::LookUp("Confirm_Unlock_Chapter_Text", "UNLOCK CHAPTER"),
                     LockPanel::ChapterPrice(chapter, levelData->mode));
             }
             return;
         }
     }
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->ActiveGame(levelData);
+    if (IAppController* controller = IAppController::Required("the level list")) {
+        controller->ActiveGame(levelData);
     }
 }
 
@@ -539,8 +537,8 @@ void LevelButtonManager::OnPurchased() {
     }
     PrefInfo::SetChapterUnlock(Chapters::OpenFlagChapterOf(tempLevelData->level), tempLevelData->mode);
     const LevelDataPtr level = std::exchange(tempLevelData, nullptr);
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->ActiveGame(level);
+    if (IAppController* controller = IAppController::Required("the level list")) {
+        controller->ActiveGame(level);
     }
 }
 

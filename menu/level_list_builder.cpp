@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
 #include "interface/swipe_handler.h"
@@ -119,15 +119,15 @@ void BuildHeader(const InterfaceKit& kit, Node& root, LevelButtonManager& manage
                      .node();
     Node& names = kit.Box(card, "Mode Names", {{0.0f, 8.0f}, {CARD_WIDTH - 20.0f, 32.0f}});
     names.AddComponent<RectMask>();
-    for (int mode = 0; mode < Controller::TOTAL_BASIC_MODE; ++mode) {
+    for (int mode = 0; mode < GameTables::TOTAL_BASIC_MODE; ++mode) {
         kit.Label(names, "Mode Name " + std::to_string(mode + 1), {{0.0f, 0.0f}, {CARD_WIDTH - 24.0f, 30.0f}},
                   "", Look::HEADING_SIZE, Look::INK);
     }
     top.modeNameContainer = &names;
     Node& dots =
-        kit.Box(card, "Page Dots", {{0.0f, -17.0f}, {DOT_PITCH * Controller::TOTAL_BASIC_MODE, DOT_SIZE}});
-    for (int i = 0; i < Controller::TOTAL_BASIC_MODE; ++i) {
-        const float x = (static_cast<float>(i) - (Controller::TOTAL_BASIC_MODE - 1) * 0.5f) * DOT_PITCH;
+        kit.Box(card, "Page Dots", {{0.0f, -17.0f}, {DOT_PITCH * GameTables::TOTAL_BASIC_MODE, DOT_SIZE}});
+    for (int i = 0; i < GameTables::TOTAL_BASIC_MODE; ++i) {
+        const float x = (static_cast<float>(i) - (GameTables::TOTAL_BASIC_MODE - 1) * 0.5f) * DOT_PITCH;
         UIImage& dot = kit.Image(dots, "Dot " + std::to_string(i + 1), {{x, 0.0f}, {DOT_SIZE, DOT_SIZE}},
                                  Look::LOCKED, Sprites::CIRCLE);
         kit.Image(dot.node(), "Fill", {{0.0f, 0.0f}, {DOT_SIZE, DOT_SIZE}}, Color{0.0f, 0.0f, 0.0f, 0.0f},

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "localisation/language_manager.h"
 #include "base/theme_table.h"
 #include "platform/ui/canvas_group.h"
@@ -57,7 +57,7 @@ void LevelModeHeader::SetMode(GameMode mode) {
     const int index = ToInt(mode);
     SetPage(index);
     const bool atFirst = index <= 0;
-    const bool atLast = index >= Controller::TOTAL_BASIC_MODE - 1;
+    const bool atLast = index >= GameTables::TOTAL_BASIC_MODE - 1;
     if (leftBtn) {
         leftBtn->color = WhiteAt(atFirst ? ARROW_END_ALPHA : ARROW_ALPHA);
     }

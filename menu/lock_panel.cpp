@@ -5,7 +5,7 @@
 #include <string>
 
 #include "economy/coin_manager.h"
-#include "flow/controller.h"
+#include "base/i_app_controller.h"
 #include "interface/interface_look.h"
 #include "localisation/language_manager.h"
 #include "base/price_data.h"
@@ -34,7 +34,7 @@ void SetShown(const Ref<Node>& node, bool shown) {
 }  // namespace
 
 int LockPanel::ChapterPrice(int chapter, GameMode mode) {
-    const Controller* controller = Controller::Instance;
+    const IAppController* controller = IAppController::Instance;
     const PriceData& prices = controller != nullptr && controller->priceData != nullptr
                                   ? *controller->priceData
                                   : PriceData::Current();

@@ -6,7 +6,7 @@
 
 #include "interface/back_button.h"
 #include "menu/back_ground_manager.h"
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "base/data_loader.h"
 #include "base/dialog_type.h"
 #include "panels/exit.h"
@@ -53,8 +53,8 @@ float FrameSeconds() {
 
 void MenuController::Init() {
     Instance = this;
-    if (PrefInfo::GetPreference("FirstRemindSpin", 0) == 0) {
-        PrefInfo::SetPreference("FirstRemindSpin", 1);
+    if (PrefInfo::Get(PrefKeys::FIRST_REMIND_SPIN) == 0) {
+        PrefInfo::Set(PrefKeys::FIRST_REMIND_SPIN, 1);
         SetShown(playFinger, true);
         fingerSpinTimer = FIRST_FINGER_SECONDS;
     }
@@ -162,7 +162,7 @@ std::string MenuController::SpinCountdownText(int seconds) {
 }
 
 void MenuController::SetGiftProgress() {
-    giftFill = std::min(static_cast<float>(PrefInfo::GetGiftProgress()) / Controller::GIFT_LEVEL_MARK, 1.0f);
+    giftFill = std::min(static_cast<float>(PrefInfo::GetGiftProgress()) / GameTables::GIFT_LEVEL_MARK, 1.0f);
     isGiftReady = giftFill >= 1.0f;
     if (giftBar) {
         giftBar->fillAmount = giftFill;
@@ -171,7 +171,7 @@ void MenuController::SetGiftProgress() {
 
 void MenuController::GetGift() {
     if (!isGiftReady) {
-        const int missing = std::max(Controller::GIFT_LEVEL_MARK - PrefInfo::GetGiftProgress(), 0);
+        const int missing = std::max(GameTables::GIFT_LEVEL_MARK - PrefInfo::GetGiftProgress(), 0);
         MessagePanel::Show(DialogType::Message,
                            {LanguageManager::LookUp("message_text", "MESSAGE"),
                             FormatText(LanguageManager::LookUp("GiftRemind_Info_Text"), {std::to_string(missing)})});
@@ -199,7 +199,7 @@ void MenuController::CheckForUpdate(const std::string& version) {
     if (error != std::errc{} || end != version.data() + version.size()) {
         code = 0;
     }
-    if (PrefInfo::GetRemindUpdate(code) || Controller::GetVersionCode() >= code || !upgradePanel) {
+    if (PrefInfo::GetRemindUpdate(code) || GameTables::GetVersionCode() >= code || !upgradePanel) {
         return;
     }
     upgradePanel->SetUp(version);

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "economy/coin_manager.h"
-#include "flow/controller.h"
+#include "base/game_tables.h"
+#include "profile/mode_opening.h"
 #include "base/dialog_type.h"
 #include "interface/interface_look.h"
 #include "localisation/language_manager.h"
@@ -58,8 +59,8 @@ std::string ModeName(GameMode mode) {
 
 int ModePrice(GameMode mode) {
     const int index = ToInt(mode);
-    return index >= 0 && index < static_cast<int>(Controller::modePrices.size())
-               ? Controller::modePrices[static_cast<size_t>(index)]
+    return index >= 0 && index < static_cast<int>(GameTables::modePrices.size())
+               ? GameTables::modePrices[static_cast<size_t>(index)]
                : 0;
 }
 
@@ -87,7 +88,7 @@ void ModeButton::Init() {
 void ModeButton::Refresh() {
     SetText(modeNameText, ModeName(mode));
     const int finished = PrefInfo::GetTotalFinishedLevel(mode);
-    const int total = Controller::GetTotalLevel(mode);
+    const int total = GameTables::GetTotalLevel(mode);
     const int open = std::min(PrefInfo::GetTotalUnlockedLevel(mode), total);
     SetText(progressText, std::to_string(finished) + "/" + std::to_string(total));
     UpdateProgress(total > 0 ? static_cast<float>(finished) / static_cast<float>(total) : 0.0f);
@@ -197,6 +198,6 @@ void ModeButton::Unlock() {
     }
     SoundManager::Play(SFX::unlock, UNLOCK_VOLUME);
     PrefInfo::SetModeUnlock(mode);
-    Controller::OpenFirstLevel(mode);
+    ModeOpening::OpenFirstLevel(mode);
     Refresh();
 }

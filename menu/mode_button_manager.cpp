@@ -4,8 +4,8 @@
 
 #include "menu/back_ground_manager.h"
 #include "base/chapters.h"
-#include "panels/confirm_purchase_panel2.h"
-#include "flow/controller.h"
+#include "economy/confirm_purchase_panel2.h"
+#include "base/i_app_controller.h"
 #include "localisation/language_manager.h"
 #include "base/price_data.h"
 #include "platform/scene/node.h"
@@ -19,7 +19,7 @@
 namespace {
 
 const PriceData& Prices() {
-    const Controller* controller = Controller::Instance;
+    const IAppController* controller = IAppController::Instance;
     return controller != nullptr && controller->priceData != nullptr ? *controller->priceData
                                                                      : PriceData::Current();
 }
@@ -195,10 +195,9 @@ void ModeButtonManager::PlayCurrentLevel(ModeButton& button) {
     }
     const int chapter = Chapters::OpenFlagChapterOf(button.currentLevel->level);
     if (!PrefInfo::GetChapterUnlock(chapter, button.mode)) {
-        if (ConfirmPurchasePanel2::Instance != nullptr) {
-            ConfirmPurchasePanel2::Instance->Show(*this,
-                                                  LanguageManager::LookUp("Confirm_Unlock_Chapter_Text"),
-                                                  Prices().GetPrice(chapter, button.mode));
+        if (ConfirmPurchasePanel2* confirm = ConfirmPurchasePanel2::Required("the mode list")) {
+            confirm->Show(*this, LanguageManager::LookUp("Confirm_Unlock_Chapter_Text"),
+                          Prices().GetPrice(chapter, button.mode));
             isBuying = true;
             tempButton = &button;
         }
@@ -206,8 +205,8 @@ void ModeButtonManager::PlayCurrentLevel(ModeButton& button) {
     }
     Hide();
     currentSelectedModeButton = &button;
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->ActiveGame(button.currentLevel);
+    if (IAppController* controller = IAppController::Required("the mode list")) {
+        controller->ActiveGame(button.currentLevel);
     }
 }
 
@@ -219,8 +218,8 @@ void ModeButtonManager::OnPurchased() {
         return;
     }
     PrefInfo::SetChapterUnlock(Chapters::OpenFlagChapterOf(button->currentLevel->level), button->mode);
-    if (Controller::Instance != nullptr) {
-        Controller::Instance->ActiveGame(button->currentLevel);
+    if (IAppController* controller = IAppController::Required("the mode list")) {
+        controller->ActiveGame(button->currentLevel);
     }
 }
 

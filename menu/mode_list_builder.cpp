@@ -1,6 +1,6 @@
 #include "menu/mode_list_builder.h"
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "interface/interface_kit.h"
 #include "platform/scene/node.h"
 #include "platform/ui/rect_transform.h"
@@ -21,7 +21,7 @@ RectTransform& BuildCards(const InterfaceKit& kit, Node& scroll) {
     rect.anchorMax = {1.0f, 1.0f};
     rect.pivot = {0.5f, 1.0f};
     rect.sizeDelta = {0.0f, 0.0f};
-    for (int mode = 0; mode < Controller::TOTAL_BASIC_MODE; ++mode) {
+    for (int mode = 0; mode < GameTables::TOTAL_BASIC_MODE; ++mode) {
         ModeCardBuilder::Build(kit, cards, static_cast<GameMode>(mode));
     }
     return rect;

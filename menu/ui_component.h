@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -21,13 +21,13 @@ public:
 
     Ref<UIImage> image;
     Ref<Text> text;
-    std::vector<std::string> sprites = std::vector<std::string>(Controller::TOTAL_MODE);
+    std::vector<std::string> sprites = std::vector<std::string>(GameTables::TOTAL_MODE);
     // An alpha of 0 is raised to 1 when the look is put on, so a sprite given without a colour shows
     // untinted.
-    std::vector<Color> colorsForSprite = std::vector<Color>(Controller::TOTAL_MODE, Color{1, 1, 1, 0});
+    std::vector<Color> colorsForSprite = std::vector<Color>(GameTables::TOTAL_MODE, Color{1, 1, 1, 0});
     // A colour of alpha 0 counts as unset.
-    std::vector<Color> colors = std::vector<Color>(Controller::TOTAL_MODE, Color{0, 0, 0, 0});
-    std::vector<Font> fonts = std::vector<Font>(Controller::TOTAL_MODE, Font::Unset);
+    std::vector<Color> colors = std::vector<Color>(GameTables::TOTAL_MODE, Color{0, 0, 0, 0});
+    std::vector<Font> fonts = std::vector<Font>(GameTables::TOTAL_MODE, Font::Unset);
 
     // Fills every empty slot with the element's present look.
     void SetUp();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "interface/back_button.h"
-#include "flow/controller.h"
+#include "base/i_app_controller.h"
 #include "localisation/language_manager.h"
 #include "audio_fx/sound_manager.h"
 #include "localisation/format_text.h"
@@ -15,7 +15,7 @@ void Exit::Active() {
     BackButton::Register(*this);
     SoundManager::Play(SFX::popUpOpen, 1.0f);
     node().SetActive(true);
-    const int minutes = Controller::Instance != nullptr ? Controller::Instance->currentPlayTime / 60 : 0;
+    const int minutes = IAppController::Instance != nullptr ? IAppController::Instance->currentPlayTime / 60 : 0;
     text = FormatText(LanguageManager::LookUp("Exit_PlayTime_Text"), {std::to_string(minutes)});
 }
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/controller.h"
-#include "flow/game_controller.h"
+#include "base/game_tables.h"
+#include "base/i_game_flow.h"
 #include "content/game_sprites.h"
 #include "localisation/language_manager.h"
 #include "base/theme_table.h"
@@ -26,7 +26,7 @@ void ModeUnlockedPanel::Show(GameMode current, int level) {
     SetText(titleText, LanguageManager::LookUp("ModeUnlocked_Title_Text", "NEW MODE"));
     SetText(descriptionText,
             FormatText(LanguageManager::LookUp("newmodeunlock_text2"),
-                       {Controller::HexConverter(color.r, color.g, color.b, color.a),
+                       {GameTables::HexConverter(color.r, color.g, color.b, color.a),
                         LanguageManager::LookUp("Mode_Name_" + std::string(ToString(current)))}));
     SetText(acceptText, FormatText("{0}", {LanguageManager::LookUp("Play_now_text")}));
     if (UIImage* icon = iconImage.Get(); icon != nullptr && ToInt(current) >= 0 &&
@@ -36,13 +36,13 @@ void ModeUnlockedPanel::Show(GameMode current, int level) {
     if (UIImage* disc = iconPanel.Get()) {
         disc->color = color;
     }
-    nextLevel = Controller::LevelRecord(current, level);
+    nextLevel = GameTables::LevelRecord(current, level);
     Active();
 }
 
 void ModeUnlockedPanel::OnAccept() {
-    if (GameController::Instance != nullptr && nextLevel != nullptr) {
-        GameController::Instance->selectedLevelData = nextLevel;
+    if (IGameFlow::Instance != nullptr && nextLevel != nullptr) {
+        IGameFlow::Instance->selectedLevelData = nextLevel;
     }
     Close();
 }

@@ -1,6 +1,5 @@
 #include "panels/settings.h"
 
-#include "flow/controller.h"
 #include "audio_fx/sound_manager.h"
 #include "platform/log/log.h"
 #include "profile/pref_info.h"
@@ -18,15 +17,7 @@ void ShowPair(const Ref<Node>& off, const Ref<Node>& on, bool isOn) {
     SetShown(on, isOn);
 }
 
-void Store(const char* key, bool on) {
-    PrefInfo::SetPreference(key, on ? 1 : 0);
-}
-
 }  // namespace
-
-bool Settings::IsOn(const char* key) {
-    return PrefInfo::GetPreference(key, 1) == 1;
-}
 
 void Settings::Init() {
     Panel::Init();
@@ -53,13 +44,13 @@ void Settings::SetLanguage() {
 }
 
 void Settings::Sound() {
-    if (IsOn(SOUND_KEY)) {
+    if (PrefInfo::Get(PrefKeys::SOUND_ON)) {
         if (SoundManager::Instance != nullptr) {
             SoundManager::Instance->StopSFX();
         }
-        Store(SOUND_KEY, false);
+        PrefInfo::Set(PrefKeys::SOUND_ON, false);
     } else {
-        Store(SOUND_KEY, true);
+        PrefInfo::Set(PrefKeys::SOUND_ON, true);
         SoundManager::Play(SFX::soundOn, 1.0f);
     }
     ShowIcons();
@@ -67,8 +58,8 @@ void Settings::Sound() {
 
 void Settings::Music() {
     Log::Current().Info("Music");
-    const bool wasOn = IsOn(MUSIC_KEY);
-    Store(MUSIC_KEY, !wasOn);
+    const bool wasOn = PrefInfo::Get(PrefKeys::MUSIC_ON);
+    PrefInfo::Set(PrefKeys::MUSIC_ON, !wasOn);
     if (SoundManager::Instance != nullptr) {
         if (wasOn) {
             SoundManager::Instance->PauseMusic();
@@ -80,12 +71,12 @@ void Settings::Music() {
 }
 
 void Settings::SetVibrate() {
-    Store(VIBRATION_KEY, !IsOn(VIBRATION_KEY));
+    PrefInfo::Set(PrefKeys::VIBRATION, !PrefInfo::Get(PrefKeys::VIBRATION));
     ShowIcons();
 }
 
 void Settings::ShowIcons() {
-    ShowPair(muteObj, unmuteObj, IsOn(SOUND_KEY));
-    ShowPair(muteMusicObj, unmuteMusicObj, IsOn(MUSIC_KEY));
-    ShowPair(noVibrateObj, vibrateObj, IsOn(VIBRATION_KEY));
+    ShowPair(muteObj, unmuteObj, PrefInfo::Get(PrefKeys::SOUND_ON));
+    ShowPair(muteMusicObj, unmuteMusicObj, PrefInfo::Get(PrefKeys::MUSIC_ON));
+    ShowPair(noVibrateObj, vibrateObj, PrefInfo::Get(PrefKeys::VIBRATION));
 }

@@ -11,10 +11,6 @@
 // its two icons as node activity.
 class Settings : public ComponentBase<Settings, SingletonComponent<Settings, Panel>> {
 public:
-    static constexpr const char* SOUND_KEY = "SoundOn";
-    static constexpr const char* MUSIC_KEY = "MusicOn";
-    static constexpr const char* VIBRATION_KEY = "Vibration";
-
     Ref<Node> muteObj;
     Ref<Node> unmuteObj;
     Ref<Node> muteMusicObj;
@@ -33,8 +29,6 @@ public:
     void Sound();
     void Music();
     void SetVibrate();
-
-    static bool IsOn(const char* key);
 
 private:
     void ShowIcons();

@@ -1,6 +1,6 @@
 #include "panels/special_level_panel.h"
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "platform/log/log.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
@@ -28,7 +28,7 @@ void SpecialLevelPanel::Show(const LevelData& levelData, const std::string& bann
     Log::Current().Info("level:" + std::to_string(levelData.level) + " " +
                         std::string(ToString(levelData.mode)));
     if (UIImage* ribbon = panel.Get()) {
-        ribbon->color = Controller::GetThemeColor(ToInt(levelData.mode) + 1);
+        ribbon->color = GameTables::GetThemeColor(ToInt(levelData.mode) + 1);
     }
     if (typing_ != 0) {
         StopRoutine(typing_);

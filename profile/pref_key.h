@@ -12,14 +12,8 @@
 // so that building the key on every access costs no allocation.
 class PrefKey {
 public:
-    template <typename... Parts>
-    explicit PrefKey(const Parts&... parts) {
-        (Append(parts), ...);
-    }
-
     operator std::string_view() const { return {text_.data(), size_}; }
 
-private:
     void Append(std::string_view text) {
         if (text.size() > text_.size() - size_) {
             throw std::length_error("preference key too long");
@@ -27,7 +21,6 @@ private:
         text.copy(text_.data() + size_, text.size());
         size_ += text.size();
     }
-    void Append(const char* text) { Append(std::string_view(text)); }
     void Append(int32_t number) {
         std::array<char, 12> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
@@ -35,6 +28,7 @@ private:
     }
     void Append(GameMode mode) { Append(ToString(mode)); }
 
+private:
     // The longest key of the game is under 50 characters.
     std::array<char, 64> text_{};
     size_t size_ = 0;

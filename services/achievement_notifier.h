@@ -4,7 +4,8 @@
 
 #include "base/singleton_component.h"
 
-// The banner that announces a newly available feature or a reached achievement.
+// Local stand-in: the banner that announces a newly available feature or a reached achievement. It shows
+// nothing yet.
 class AchievementNotifier
     : public ComponentBase<AchievementNotifier, SingletonComponent<AchievementNotifier>> {
 public:

@@ -6,7 +6,8 @@
 #include "base/game_mode.h"
 #include "base/singleton_component.h"
 
-// Level starts and wins as analytics events, once the analytics service is ready.
+// Local stand-in: level starts and wins as analytics events, once the analytics service is ready. No
+// analytics service is connected yet, so the events go nowhere.
 class AnalyticsManager : public ComponentBase<AnalyticsManager, SingletonComponent<AnalyticsManager>> {
 public:
     bool isReady = false;

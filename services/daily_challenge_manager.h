@@ -5,7 +5,7 @@
 #include "base/level_data.h"
 #include "base/singleton_component.h"
 
-// The daily challenge: one level a day.
+// Local stand-in: the daily challenge, one level a day. No challenge runs yet.
 class DailyChallengeManager
     : public ComponentBase<DailyChallengeManager, SingletonComponent<DailyChallengeManager>> {
 public:

@@ -3,7 +3,7 @@
 #include "base/i_on_purchased.h"
 #include "localisation/language_manager.h"
 #include "interface/message_panel.h"
-#include "hud/result_panel.h"
+#include "base/i_on_watch_ad.h"
 #include "services/rewarded_video_stand_in.h"
 
 void MasterControl::ShowRewardedAd(RewardType rewardType, IOnPurchased* listener) {
@@ -37,8 +37,8 @@ void MasterControl::OnRewardedAd() {
             }
             break;
         case RewardType::FreeHint:
-            if (ResultPanel::Instance != nullptr) {
-                ResultPanel::Instance->OnWatchAd();
+            if (IOnWatchAd::Instance != nullptr) {
+                IOnWatchAd::Instance->OnWatchAd();
             }
             break;
         default:

@@ -10,7 +10,7 @@ class InterfaceKit;
 class Node;
 class Text;
 
-// Shows a prize until the present box with its unwrapping arrives: a card with the prize of each slot and a
+// Local stand-in: shows a prize until the present box with its unwrapping arrives: a card with the prize of each slot and a
 // button to take it. The prize is credited as soon as the card opens.
 class PresentBoxStandIn : public ComponentBase<PresentBoxStandIn, PresentBox>, public IOnBack {
 public:

@@ -3,7 +3,7 @@
 #include "interface/panel.h"
 #include "base/singleton_component.h"
 
-// The rating prompt.
+// Local stand-in: the rating prompt. Its panel has no look yet.
 class Rate : public ComponentBase<Rate, SingletonComponent<Rate, Panel>> {
 public:
     using Panel::Active;

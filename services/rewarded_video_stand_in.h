@@ -9,7 +9,7 @@ class Node;
 class Text;
 class UIImage;
 
-// Plays the rewarded videos until the game has an advertising network: a full-screen "video" that runs a
+// Local stand-in: plays the rewarded videos until the game has an advertising network: a full-screen "video" that runs a
 // couple of seconds with its progress and a countdown and then counts as watched. Closing it early (its
 // close button or the back key) counts as not watched.
 class RewardedVideoStandIn

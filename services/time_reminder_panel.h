@@ -3,7 +3,7 @@
 #include "interface/panel.h"
 #include "base/singleton_component.h"
 
-// Reminds the player how long they have been playing.
+// Local stand-in: reminds the player how long they have been playing. Its panel has no look yet.
 class TimeReminderPanel
     : public ComponentBase<TimeReminderPanel, SingletonComponent<TimeReminderPanel, Panel>> {
 public:

@@ -4,7 +4,7 @@
 #include "interface/panel.h"
 #include "base/singleton_component.h"
 
-// The tutorial pages: a mode's first page, the page on blocks that cannot be cut and the rewind page. The
+// Local stand-in: the tutorial pages: a mode's first page, the page on blocks that cannot be cut and the rewind page. The
 // pages have no pictures yet, so none of them opens: an empty page would hold the back key and cover nothing.
 class TutorialPanel : public ComponentBase<TutorialPanel, SingletonComponent<TutorialPanel, Panel>> {
 public:

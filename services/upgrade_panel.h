@@ -4,7 +4,7 @@
 
 #include "interface/panel.h"
 
-// Tells the player a newer version of the game is out.
+// Local stand-in: tells the player a newer version of the game is out. It never asks yet.
 class UpgradePanel : public ComponentBase<UpgradePanel, Panel> {
 public:
     std::string version;

@@ -2,6 +2,6 @@
 
 class ComponentRegistry;
 
-// Makes every component type of the game known by name to level files (the engine's physics and
-// slicer components included). Safe to call more than once.
+// Makes every component type of the game known by name: those of level files and those of the scenes'
+// own files (the title, the transitions). Safe to call more than once.
 void RegisterGameComponents(ComponentRegistry& registry);

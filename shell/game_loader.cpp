@@ -35,7 +35,7 @@ void GameLoader::Start() {
     if (text) {
         text->color = Color{};
     }
-    isListenerOff = PrefInfo::GetPreference("SoundOn", 1) == 1;
+    isListenerOff = PrefInfo::Get(PrefKeys::SOUND_ON);
     ConnectSocial();
 }
 

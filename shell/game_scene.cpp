@@ -8,7 +8,7 @@
 #include "interface/back_button.h"
 #include "menu/back_ground_manager.h"
 #include "economy/coin_manager.h"
-#include "panels/confirm_purchase_panel2.h"
+#include "economy/confirm_purchase_panel2.h"
 #include "flow/controller.h"
 #include "services/daily_challenge_manager.h"
 #include "base/data_loader.h"
@@ -20,7 +20,7 @@
 #include "content/game_sprites.h"
 #include "hud/game_ui.h"
 #include "hud/game_ui_layout.h"
-#include "flow/hint_manager.h"
+#include "hud/hint_manager.h"
 #include "level/level_generator.h"
 #include "services/master_control.h"
 #include "interface/interface_kit.h"
@@ -33,6 +33,7 @@
 #include "panels/mode_unlocked_panel.h"
 #include "services/present_box_stand_in.h"
 #include "services/rate.h"
+#include "hud/result_panel.h"
 #include "hud/result_panel_layout.h"
 #include "economy/reward_panel.h"
 #include "services/rewarded_video_stand_in.h"
@@ -161,7 +162,7 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     auto& notifier = AddPanel<AchievementNotifier>(scene, panels, "Achievement Notifier");
     auto& rate = AddPanel<Rate>(scene, panels, "Rate");
     built.flow->rate = &rate;
-    ResultPanelLayout::Build(kit, panels);
+    ResultPanel& result = ResultPanelLayout::Build(kit, panels);
     PresentBoxStandIn::Build(kit, panels);
     RewardedVideoStandIn::Build(kit, panels);
 
@@ -187,6 +188,6 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
     MessagePanelView::Build(kit, *built.messages);
     built.controller->messagePanel = built.messages;
-    CoinInterface::Build(kit, regions.topBar, confirm, reward);
+    CoinInterface::Build(kit, regions.topBar, confirm, reward, result.node());
     return built;
 }

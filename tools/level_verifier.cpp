@@ -1,84 +1,24 @@
 #include "tools/level_verifier.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "base/game_mode.h"
-#include "base/i_on_level_finished.h"
-#include "level/level_generator.h"
+#include "flow/controller.h"
+#include "flow/game_controller.h"
 #include "level/level_map.h"
-#include "level/hints/hint.h"
-#include "level/objects/collector.h"
-#include "level/objects/slice_listener.h"
-#include "level/objects/swipe_slicer.h"
 #include "platform/engine/game.h"
-#include "platform/physics/box_collider2d.h"
+#include "shell/game_scene.h"
 #include "tools/level_check_tool.h"
+#include "tools/player_hand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Hears the win as the in-game flow does, marking it scored so the rule reports it once.
-class WinRecorder : public ComponentBase<WinRecorder>, public IOnLevelFinished {
-public:
-    bool won = false;
-    void OnFinished(LevelMap& levelMap, int, bool) override {
-        won = true;
-        levelMap.isChecked = true;
-    }
-};
-
-// The in-game flow as the swipe sees it while the auto-player cuts: cutting always allowed, each cut counted
-// by the level in play, which refreshes its goal line as after a player's swipe.
-class AutoPlayFlow : public ComponentBase<AutoPlayFlow>, public SliceListener {
-public:
-    Ref<LevelGenerator> generator;
-    int cuts = 0;
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) {
-            Instance = nullptr;
-        }
-    }
-    bool CanSlice() const override { return true; }
-    void DoSlice() override {
-        ++cuts;
-        if (LevelMap* map = SelectedLevelMap()) {
-            map->DoSlice();
-            map->SetRequirement();
-        }
-    }
-    void MaxWarning() override {}
-    LevelMap* SelectedLevelMap() const override {
-        return generator ? generator->selectedLevelMap.Get() : nullptr;
-    }
-    bool IsUsingHint2() const override { return false; }
-    void SetUsingHint2(bool) override {}
-};
-
-// The game scene's collector: trigger areas just outside the portrait screen on the left, the right and
-// below, the fourth one below as well, raised by the level's set-up.
-void AddCollector(Scene& scene) {
-    Node& node = scene.CreateNode("Collector");
-    node.tag = "Collector";
-    node.transform().SetLocalPosition({0.0f, -6.0f});
-    struct Area {
-        Vec2 offset;
-        Vec2 size;
-    };
-    for (const Area& area : {Area{{-4.0f, 6.0f}, {1.0f, 16.0f}}, Area{{4.0f, 6.0f}, {1.0f, 16.0f}},
-                             Area{{0.0f, -1.0f}, {9.0f, 1.0f}}, Area{{0.0f, 0.0f}, {9.0f, 1.0f}}}) {
-        auto& box = node.AddComponent<BoxCollider2D>();
-        box.SetOffset(area.offset);
-        box.SetSize(area.size);
-        box.SetIsTrigger(true);
-    }
-    node.AddComponent<Collector>();
-}
+// Long enough for the start-up to decide between the menu and the first level, as a player waits for the
+// game to come up before picking a level.
+constexpr double START_UP_SECONDS = 0.6;
 
 std::optional<int> LevelNumber(const fs::path& file) {
     const std::string stem = file.stem().string();
@@ -101,13 +41,18 @@ std::string LastError(const Log& log) {
 
 }  // namespace
 
-LevelVerdict LevelVerifier::Verify(const fs::path& file) {
+LevelVerdict LevelVerifier::Verify(const fs::path& file, double pause) {
     LevelVerdict verdict;
     const fs::path levelFolder = file.parent_path().parent_path();
     const std::optional<GameMode> mode = ParseGameMode(file.parent_path().filename().string());
     const std::optional<int> number = LevelNumber(file);
     if (!mode || !number || *number < 1) {
         verdict.loadError = "not named <Mode>/<n>.json after a game mode and a level number";
+        return verdict;
+    }
+    if (*number > Controller::GetTotalLevel(*mode)) {
+        verdict.loadError =
+            "the game has no level " + std::to_string(*number) + " in mode " + std::string(ToString(*mode));
         return verdict;
     }
     // The generator logs a bad file in one line; the check names every problem.
@@ -121,43 +66,21 @@ LevelVerdict LevelVerifier::Verify(const fs::path& file) {
     }
 
     Game game(Game::Settings{.profilePath = "", .seed = 0, .captureLog = true});
-    Node& root = game.scene().CreateNode("Game");
-    auto& generator = root.AddComponent<LevelGenerator>();
-    generator.levelFolder = levelFolder;
-    auto& winner = root.AddComponent<WinRecorder>();
-    auto& flow = root.AddComponent<AutoPlayFlow>();
-    flow.generator = &generator;
-    auto& swipe = root.AddComponent<SwipeSlicer>();
-    AddCollector(game.scene());
-
-    if (!generator.SetUp(&winner, std::make_shared<LevelData>(*number, *mode))) {
+    const GameScene scene = GameScene::Build(game, levelFolder);
+    PlayerHand hand(game);
+    hand.Wait(START_UP_SECONDS);
+    scene.controller->ActiveGame(Controller::LevelRecord(*mode, *number));
+    const LevelMap* map = PlayerHand::LevelInPlay();
+    const LevelData& started = *scene.flow->selectedLevelData;
+    if (started.mode != *mode || started.level != *number || !scene.flow->isLevelAvailable || map == nullptr) {
         verdict.loadError = LastError(game.log());
         return verdict;
     }
-    LevelMap& map = *generator.selectedLevelMap;
-    verdict.par = map.totalPossibleSlice;
-
-    const std::vector<std::pair<Vec2, Vec2>> cuts =
-        map.hint ? map.hint->Solution() : std::vector<std::pair<Vec2, Vec2>>{};
-
-    int frame = 0;
-    const auto runUntil = [&](double seconds) {
-        for (; frame * FRAME < seconds - FRAME / 2 && !winner.won; ++frame) {
-            game.Step(FRAME);
-        }
-    };
-    double clock = 0.0;
-    for (const auto& [a, b] : cuts) {
-        clock += CUT_INTERVAL;
-        runUntil(clock);
-        if (winner.won) {
-            break;
-        }
-        swipe.Slice(a, b);
-    }
-    runUntil(clock + WIN_WINDOW);
-    verdict.cutsUsed = flow.cuts;
-    verdict.won = winner.won;
-    verdict.secondsToWin = winner.won ? frame * FRAME : 0.0;
+    verdict.par = map->totalPossibleSlice;
+    const double start = game.clock().realtimeSinceStartup();
+    hand.FollowHint(pause);
+    verdict.won = PlayerHand::LevelWon() || hand.Wait(WIN_WINDOW, PlayerHand::LevelWon);
+    verdict.cutsUsed = map->currentTotalSlice;
+    verdict.secondsToWin = verdict.won ? game.clock().realtimeSinceStartup() - start : 0.0;
     return verdict;
 }

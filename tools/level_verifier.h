@@ -5,11 +5,11 @@
 
 // What playing a level's own hint did to the level.
 struct LevelVerdict {
-    // The level's rule declared the win in time.
+    // The in-game flow scored the level as won in time.
     bool won = false;
     // Game seconds from the level's start to the win; 0 when not won.
     double secondsToWin = 0.0;
-    // Hint cuts that cut something.
+    // Swipes that cut something, as the level counts them.
     int cutsUsed = 0;
     // The level's `totalPossibleSlice`.
     int par = 0;
@@ -19,18 +19,17 @@ struct LevelVerdict {
     bool Passed() const { return loadError.empty() && won; }
 };
 
-// Plays a level file the way a developer's auto-player would: loaded by the level generator from the file's
-// level folder (<folder>/<Mode>/<n>.json, prefabs beside the folder) in a headless game of its own, its hint
-// segments cut in reveal order through the swipe slicer, then the game runs on until the rule declares the
-// win or the time is up. Safe to call on several threads at once, one level per thread.
+// Plays a level file as a player would who follows its hint: a fresh profile in a headless game of its own,
+// the game scene built as the game builds it on the file's level folder (<folder>/<Mode>/<n>.json, prefabs
+// beside the folder), the level started as the level list starts it, each hint segment swiped in reveal order
+// after a pause, and the win as the in-game flow scores it. Safe to call on several threads at once, one
+// level per thread.
 class LevelVerifier {
 public:
-    static constexpr double FRAME = 1.0 / 60.0;
-    // The first cut comes this long after the level starts, past its appearance pause; later cuts as far
-    // apart.
+    // A person's pause before each cut, the first one counted from the level's start.
     static constexpr double CUT_INTERVAL = 0.5;
-    // The rule must declare the win within this long after the last cut.
+    // The flow must score the win within this long after the last cut.
     static constexpr double WIN_WINDOW = 10.0;
 
-    static LevelVerdict Verify(const std::filesystem::path& file);
+    static LevelVerdict Verify(const std::filesystem::path& file, double pause = CUT_INTERVAL);
 };

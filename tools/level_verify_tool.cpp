@@ -32,14 +32,16 @@ void LevelVerifyTool::AddCommands(CLI::App& app) {
         "verify",
         "Play each level's hint headless and report whether it wins the level (exit code 1 if any fails)");
     verify->add_option("files", files_, "Level files (default: every level in the data folder)");
+    verify->add_option("--pause", pause_, "Seconds of the player's pause before each cut")
+        ->check(CLI::PositiveNumber);
     verify->callback([this] {
-        if (const int exitCode = Verify(files_); exitCode != 0) {
+        if (const int exitCode = Verify(files_, 0, pause_); exitCode != 0) {
             throw CLI::RuntimeError(exitCode);
         }
     });
 }
 
-int LevelVerifyTool::Verify(const std::vector<fs::path>& files, unsigned threads) {
+int LevelVerifyTool::Verify(const std::vector<fs::path>& files, unsigned threads, double pause) {
     std::vector<fs::path> toVerify = files;
     if (toVerify.empty()) {
         const fs::path folder = DataFolder() / "levels";
@@ -60,7 +62,7 @@ int LevelVerifyTool::Verify(const std::vector<fs::path>& files, unsigned threads
     // Each worker runs its own headless games: the engine keeps one current game per thread.
     const auto work = [&] {
         for (size_t i = next++; i < toVerify.size(); i = next++) {
-            const LevelVerdict verdict = LevelVerifier::Verify(toVerify[i]);
+            const LevelVerdict verdict = LevelVerifier::Verify(toVerify[i], pause);
             const std::lock_guard lock(report);
             ++done;
             failed += verdict.Passed() ? 0 : 1;

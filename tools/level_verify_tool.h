@@ -19,13 +19,15 @@ public:
 
     LevelVerifyTool(std::ostream& out, std::ostream& err);
 
-    // Adds "verify [FILES...]" to the "levels" command, which the level check tool adds first. A failed run
+    // Adds "verify [--pause SECONDS] [FILES...]" to the "levels" command, which the level check tool adds first. A failed run
     // ends through CLI::RuntimeError.
     void AddCommands(CLI::App& app);
 
     // Verifies the files, or every level under the data folder when there are none, on `threads` threads
-    // (0: one per core). Returns the exit code: EXIT_FAILED when any level was not won or did not load.
-    int Verify(const std::vector<std::filesystem::path>& files, unsigned threads = 0);
+    // (0: one per core), pausing `pause` seconds before each cut. Returns the exit code: EXIT_FAILED when any
+    // level was not won or did not load.
+    int Verify(const std::vector<std::filesystem::path>& files, unsigned threads = 0,
+               double pause = LevelVerifier::CUT_INTERVAL);
 
     // The line printed for one level, "[done/total]" first.
     static std::string Line(const std::filesystem::path& file, const LevelVerdict& verdict, size_t done,
@@ -35,4 +37,5 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::vector<std::filesystem::path> files_;
+    double pause_ = LevelVerifier::CUT_INTERVAL;
 };

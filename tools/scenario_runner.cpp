@@ -13,10 +13,8 @@
 #include "level/level_generator.h"
 #include "shell/loading_scene.h"
 #include "level/hints/hint.h"
-#include "level/objects/swipe_slicer.h"
 #include "localisation/language.h"
 #include "platform/engine/game.h"
-#include "platform/render/camera.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/render/text_label.h"
 #include "platform/render/window.h"
@@ -24,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "profile/pref_info.h"
+#include "tools/player_hand.h"
 #include "tools/shown_screens.h"
 
 namespace {
@@ -41,10 +40,6 @@ std::string ValueText(const PreferenceStore::Value& value) {
         return error == std::errc() ? std::string(buffer, end) : std::to_string(*real);
     }
     return std::get<std::string>(value);
-}
-
-LevelMap* LevelInPlay() {
-    return GameController::Instance != nullptr ? GameController::Instance->SelectedLevelMap() : nullptr;
 }
 
 }  // namespace
@@ -67,6 +62,7 @@ int ScenarioRunner::Run(const Options& options) {
             Game::Settings{.profilePath = options.profilePath, .seed = options.seed, .captureLog = false});
         LanguageManager language;
         game_ = &game;
+        hand_ = std::make_unique<PlayerHand>(game);
         if (options.loadingScreen) {
             LoadingScene::Build(game, [&game] {
                 return std::make_unique<StepwiseSceneLoad>(std::vector<StepwiseSceneLoad::Step>{},
@@ -74,7 +70,7 @@ int ScenarioRunner::Run(const Options& options) {
             });
         } else {
             GameScene::Build(game);
-            Seconds(START_UP_SECONDS);
+            hand_->Wait(START_UP_SECONDS);
         }
         if (options.level) {
             const size_t colon = options.level->find(':');
@@ -101,16 +97,6 @@ int ScenarioRunner::Run(const Options& options) {
     return 0;
 }
 
-void ScenarioRunner::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        game_->Step(FRAME);
-    }
-}
-
-void ScenarioRunner::Seconds(double seconds) {
-    Frames(static_cast<int>(seconds / FRAME + 0.5));
-}
-
 void ScenarioRunner::Start(const std::string& mode, int level, int line) {
     const std::optional<GameMode> parsed = ParseGameMode(mode);
     const auto where = [line] { return line > 0 ? "line " + std::to_string(line) + ": " : std::string(); };
@@ -121,56 +107,15 @@ void ScenarioRunner::Start(const std::string& mode, int level, int line) {
         throw ScriptError(where() + "the game has no application controller");
     }
     Controller::Instance->ActiveGame(Controller::LevelRecord(*parsed, level));
-    Seconds(START_UP_SECONDS);
-}
-
-// The point of the interface canvas over a world point, on the window's screen; scripts place the pointer
-// in world units and the interface hit-tests it in canvas units.
-Vec2 ScenarioRunner::CanvasAt(Vec2 world) {
-    const Camera* camera = Camera::Main();
-    if (camera == nullptr) {
-        return world;
-    }
-    const PixelRect viewport = Camera::ViewportFor(Window::Settings{}.size);
-    return Camera::PixelToCanvas(camera->WorldToPixel(world, viewport), viewport);
-}
-
-void ScenarioRunner::PressAt(Vec2 world) {
-    game_->pointer().Press(world, CanvasAt(world));
-}
-
-void ScenarioRunner::MoveAt(Vec2 world) {
-    game_->pointer().MoveTo(world, CanvasAt(world));
-}
-
-void ScenarioRunner::Swipe(const ScriptCommand& command) {
-    PressAt(command.from);
-    Frames(1);
-    Drag(command.to, command.seconds);
-    game_->pointer().Release();
-    Frames(1);
-}
-
-void ScenarioRunner::Drag(Vec2 to, double seconds) {
-    const Vec2 from = game_->pointer().worldPosition();
-    const int steps = std::max(1, static_cast<int>(seconds / FRAME + 0.5));
-    for (int step = 1; step <= steps; ++step) {
-        MoveAt(from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
-        Frames(1);
-    }
+    hand_->Wait(START_UP_SECONDS);
 }
 
 void ScenarioRunner::Solve(int line) {
-    LevelMap* map = LevelInPlay();
+    const LevelMap* map = PlayerHand::LevelInPlay();
     if (map == nullptr || !map->hint) {
         throw ScriptError("line " + std::to_string(line) + ": no level with a hint in play");
     }
-    for (const auto& [a, b] : map->hint->Solution()) {
-        Seconds(SOLVE_INTERVAL);
-        if (SwipeSlicer::Instance != nullptr) {
-            SwipeSlicer::Instance->Slice(a, b);
-        }
-    }
+    hand_->FollowHint(SOLVE_INTERVAL);
 }
 
 void ScenarioRunner::Execute(const ScriptCommand& command) {
@@ -183,34 +128,30 @@ void ScenarioRunner::Execute(const ScriptCommand& command) {
     };
     switch (command.kind) {
         case Kind::Wait:
-            Seconds(command.seconds);
+            hand_->Wait(command.seconds);
             break;
         case Kind::Frames:
-            Frames(command.count);
+            hand_->Frames(command.count);
             break;
         case Kind::Swipe:
-            Swipe(command);
+            hand_->Swipe(command.from, command.to, command.seconds);
             break;
         case Kind::Tap:
-            PressAt(command.from);
-            Frames(1);
-            game_->pointer().Release();
-            Frames(1);
+            hand_->Press(command.from);
+            hand_->Release();
             break;
         case Kind::Press:
-            PressAt(command.from);
-            Frames(1);
+            hand_->Press(command.from);
             break;
         case Kind::Drag:
-            Drag(command.to, command.seconds);
+            hand_->Drag(command.to, command.seconds);
             break;
         case Kind::Release:
-            game_->pointer().Release();
-            Frames(1);
+            hand_->Release();
             break;
         case Kind::KeyBack:
             game_->backKey().Press();
-            Frames(1);
+            hand_->Frames(1);
             break;
         case Kind::Start:
             Start(command.mode, command.count, command.line);
@@ -295,7 +236,7 @@ void ScenarioRunner::Click(const ScriptCommand& command) {
         throw ScriptError(where + "the button \"" + command.argument + "\" is not shown or not interactable");
     }
     button->Click();
-    Frames(1);
+    hand_->Frames(1);
 }
 
 void ScenarioRunner::ExpectElement(const ScriptCommand& command) const {
@@ -357,7 +298,7 @@ void ScenarioRunner::ChangeLanguage(const std::string& code, int line) {
 
 std::string ScenarioRunner::Query(const ScriptCommand& command) const {
     const GameController* flow = GameController::Instance;
-    const LevelMap* map = LevelInPlay();
+    const LevelMap* map = PlayerHand::LevelInPlay();
     if (command.query == "store") {
         const std::optional<PreferenceStore::Value> value = game_->store().Find(command.key);
         return value ? ValueText(*value) : "(absent)";
@@ -375,7 +316,7 @@ std::string ScenarioRunner::Query(const ScriptCommand& command) const {
         return std::string(ToString(flow != nullptr ? flow->selectedLevelData->mode : GameMode::MoveTheBox));
     }
     if (command.query == "won") {
-        return map != nullptr && map->isChecked && map->totalEarnedStar > 0 ? "true" : "false";
+        return PlayerHand::LevelWon() ? "true" : "false";
     }
     if (command.query == "stars") {
         return std::to_string(map != nullptr && map->isChecked ? map->totalEarnedStar : 0);

@@ -11,6 +11,7 @@
 class Game;
 class GameRenderer;
 class Node;
+class PlayerHand;
 class RenderDevice;
 
 // Runs the real game headless, as fast as it can at a fixed 1/60 s frame, driven by a scenario script.
@@ -32,8 +33,7 @@ public:
         bool loadingScreen = false;
     };
 
-    static constexpr double FRAME = 1.0 / 60.0;
-    // Seconds between the cuts of `solve`.
+    // Seconds before each cut of `solve`.
     static constexpr double SOLVE_INTERVAL = 0.5;
 
     ScenarioRunner(std::ostream& out, std::ostream& err);
@@ -42,12 +42,7 @@ public:
 
 private:
     void Execute(const ScriptCommand& command);
-    void Frames(int count);
-    void Seconds(double seconds);
     void Start(const std::string& mode, int level, int line);
-    void Swipe(const ScriptCommand& command);
-    // From where the pointer is, a frame per step.
-    void Drag(Vec2 to, double seconds);
     void Solve(int line);
     std::string Query(const ScriptCommand& command) const;
     void Screenshot(const std::string& file, int line);
@@ -55,13 +50,11 @@ private:
     void Click(const ScriptCommand& command);
     void ExpectElement(const ScriptCommand& command) const;
     Node* FindElement(const std::string& name) const;
-    static Vec2 CanvasAt(Vec2 world);
-    void PressAt(Vec2 world);
-    void MoveAt(Vec2 world);
 
     std::ostream& out_;
     std::ostream& err_;
     Game* game_ = nullptr;
+    std::unique_ptr<PlayerHand> hand_;
     // Made for the first screenshot: an offscreen frame of the window's default size.
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<GameRenderer> renderer_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "base/theme_table.h"
 #include "level/objects/slice_listener.h"
 #include "platform/log/log.h"
@@ -68,7 +68,7 @@ void Hint::Clean() {
 }
 
 int Hint::RevealedIndex() const {
-    if (Controller::TEST_MODE_HINT) {
+    if (GameTables::TEST_MODE_HINT) {
         return Count() - 1;
     }
     return levelData != nullptr ? PrefInfo::GetLevelSingleHint(levelData->level, levelData->mode) : -1;

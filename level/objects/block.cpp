@@ -146,17 +146,13 @@ void Block::OnTriggerExit2D(Collider2D& other) {
 
 void Block::Watered() {
     if (Rigidbody2D* body = rb2d.Get()) {
-        const WaterDrag water = WaterDrag::Of(material);
-        body->SetDrag(water.drag);
-        body->SetAngularDrag(WaterDrag::ANGULAR_DRAG);
-        body->SetGravityScale(water.gravityScale);
+        WaterDrag::Wet(*body, material);
     }
 }
 
 void Block::ExitWater() {
     if (Rigidbody2D* body = rb2d.Get()) {
-        body->SetDrag(WaterDrag::DRY_DRAG);
-        body->SetAngularDrag(WaterDrag::DRY_ANGULAR_DRAG);
+        WaterDrag::Dry(*body);
     }
 }
 

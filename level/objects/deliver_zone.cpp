@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "level/level_map.h"
-#include "level/objects/lerp.h"
 #include "level/objects/star_box.h"
 #include "level/objects/theme_color.h"
+#include "platform/core/lerp.h"
 #include "platform/log/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

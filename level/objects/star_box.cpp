@@ -6,10 +6,10 @@
 #include "level/level_map.h"
 #include "audio_fx/sound_manager.h"
 #include "level/objects/deliver_zone.h"
-#include "level/objects/lerp.h"
 #include "level/objects/show_effect.h"
 #include "level/objects/theme_color.h"
 #include "level/objects/water_drag.h"
+#include "platform/core/lerp.h"
 #include "platform/core/random.h"
 #include "platform/log/log.h"
 #include "platform/physics/box_collider2d.h"
@@ -280,17 +280,13 @@ void StarBox::ExitLaser() {
 
 void StarBox::Watered() {
     if (Rigidbody2D* rigidbody = body.Get()) {
-        const WaterDrag water = WaterDrag::Of(mat);
-        rigidbody->SetDrag(water.drag);
-        rigidbody->SetAngularDrag(WaterDrag::ANGULAR_DRAG);
-        rigidbody->SetGravityScale(water.gravityScale);
+        WaterDrag::Wet(*rigidbody, mat);
     }
 }
 
 void StarBox::ExitWater() {
     if (Rigidbody2D* rigidbody = body.Get()) {
-        rigidbody->SetDrag(WaterDrag::DRY_DRAG);
-        rigidbody->SetAngularDrag(WaterDrag::DRY_ANGULAR_DRAG);
+        WaterDrag::Dry(*rigidbody);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "level/objects/star_box_view.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "content/game_sprites.h"
@@ -45,23 +44,13 @@ float StarBoxView::Side() const {
     return collider != nullptr ? collider->size().x : DEFAULT_SIDE;
 }
 
-float StarBoxView::PopProgress(const StarBox& box, double time) const {
-    if (!box.isDestroyed) {
-        popStart_ = -1.0;
-        return 0.0f;
-    }
-    if (popStart_ < 0.0) {
-        popStart_ = time;
-    }
-    return std::clamp(static_cast<float>((time - popStart_) / POP_TIME), 0.0f, 1.0f);
-}
-
 void StarBoxView::Draw(DrawContext& context) const {
     const StarBox* box = GetComponent<StarBox>();
     if (box == nullptr) {
         return;
     }
-    const float pop = PopProgress(*box, context.time);
+    // 0 until the box is delivered.
+    const float pop = pop_.Progress(box->isDestroyed, context.time);
     if (pop >= 1.0f) {
         DrawFigure(context, *box);
         return;

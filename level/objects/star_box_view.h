@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/objects/pop_timer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/ref.h"
 
@@ -20,11 +21,9 @@ private:
     void DrawBox(DrawContext& context, const StarBox& box, float grow, float alpha) const;
     void DrawIcon(DrawContext& context, const StarBox& box, float grow, float alpha) const;
     void DrawFigure(DrawContext& context, const StarBox& box) const;
-    // How far the pop has come, 0 to 1; 0 until the box is delivered.
-    float PopProgress(const StarBox& box, double time) const;
     float Side() const;
 
-    mutable double popStart_ = -1.0;
+    mutable PopTimer pop_{POP_TIME};
     // The rescue figure, kept once seen so it is still drawn after it has jumped out of the box.
     mutable Ref<Node> figure_;
 };

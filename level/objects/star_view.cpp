@@ -1,6 +1,5 @@
 #include "level/objects/star_view.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,23 +46,12 @@ std::string_view StarView::PictureOf(const Star& star, const DrawContext& contex
     return star.sprite;
 }
 
-float StarView::PopProgress(const Star& star, double time) const {
-    if (!star.isActivated) {
-        popStart_ = -1.0;
-        return 0.0f;
-    }
-    if (popStart_ < 0.0) {
-        popStart_ = time;
-    }
-    return std::clamp(static_cast<float>((time - popStart_) / POP_TIME), 0.0f, 1.0f);
-}
-
 void StarView::Draw(DrawContext& context) const {
     const Star* star = GetComponent<Star>();
     if (star == nullptr) {
         return;
     }
-    const float pop = PopProgress(*star, context.time);
+    const float pop = pop_.Progress(star->isActivated, context.time);
     if (pop >= 1.0f) {
         return;
     }

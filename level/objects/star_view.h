@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "level/objects/pop_timer.h"
 #include "platform/render/renderer.h"
 
 class Star;
@@ -19,8 +20,7 @@ public:
 private:
     // The star's own picture, or the tintable star when it has none the set knows.
     std::string_view PictureOf(const Star& star, const DrawContext& context) const;
-    float PopProgress(const Star& star, double time) const;
 
-    mutable double popStart_ = -1.0;
+    mutable PopTimer pop_{POP_TIME};
     mutable bool reportedMissing_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "base/block_type.h"
 
+class Rigidbody2D;
+
 // How a body of a material moves in water: metal sinks, plastic floats, wood rises.
 struct WaterDrag {
     static constexpr float ANGULAR_DRAG = 0.1f;
@@ -22,4 +24,8 @@ struct WaterDrag {
                 return {3.0f, 0.0f};
         }
     }
+
+    // The body enters the water, or leaves it.
+    static void Wet(Rigidbody2D& body, BlockMaterial material);
+    static void Dry(Rigidbody2D& body);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/tint.h"
+#include "platform/core/lerp.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
@@ -38,10 +39,6 @@ Routine Drive(const Clock& clock, float duration, TweenTime time, std::function<
     }
 }
 
-float Lerp(float from, float to, float progress) {
-    return progress >= 1.0f ? to : from + (to - from) * progress;
-}
-
 }  // namespace
 
 namespace Tween {
@@ -49,7 +46,7 @@ namespace Tween {
 Routine To(const Clock& clock, float from, float to, float duration, TweenTime time,
            std::function<void(float)> apply) {
     co_await Drive(clock, duration, time, [from, to, apply](float progress) {
-        apply(Lerp(from, to, progress));
+        apply(LerpClamped(from, to, progress));
         return true;
     });
 }
@@ -63,7 +60,7 @@ Routine FadeTo(Ref<Tint> tint, float alpha, float duration, TweenTime time) {
         if (!tint) {
             return false;
         }
-        tint->color.a = Lerp(from, alpha, progress);
+        tint->color.a = LerpClamped(from, alpha, progress);
         return true;
     });
 }

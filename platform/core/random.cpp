@@ -1,7 +1,6 @@
 #include "platform/core/random.h"
 
 namespace {
-thread_local Random* currentRandom = nullptr;
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -15,15 +14,8 @@ uint32_t RotateLeft(uint32_t x, int k) {
 }
 }  // namespace
 
-Random::Random(uint64_t seed) : previous_(currentRandom) {
+Random::Random(uint64_t seed) {
     Seed(seed);
-    currentRandom = this;
-}
-
-Random::~Random() {
-    if (currentRandom == this) {
-        currentRandom = previous_;
-    }
 }
 
 void Random::Seed(uint64_t seed) {
@@ -72,8 +64,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 Random& Random::Current() {
-    if (currentRandom != nullptr) {
-        return *currentRandom;
+    if (Random* random = Latest()) {
+        return *random;
     }
     thread_local Random fallback(0);
     return fallback;

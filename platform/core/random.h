@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/core/thread_current.h"
+
 // The game's one source of randomness: seeded, and the same sequence on every platform
 // (xoshiro128** with our own range mapping, so no standard-library distribution decides results).
-class Random {
+class Random : public ThreadCurrent<Random> {
 public:
     explicit Random(uint64_t seed = 0);
-    ~Random();
     Random(const Random&) = delete;
     Random& operator=(const Random&) = delete;
 
@@ -25,5 +26,4 @@ public:
 
 private:
     uint32_t state_[4] = {};
-    Random* previous_ = nullptr;
 };

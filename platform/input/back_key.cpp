@@ -1,21 +1,7 @@
 #include "platform/input/back_key.h"
 
-namespace {
-thread_local BackKey* currentBackKey = nullptr;
-}  // namespace
-
-BackKey::BackKey() : previous_(currentBackKey) {
-    currentBackKey = this;
-}
-
-BackKey::~BackKey() {
-    if (currentBackKey == this) {
-        currentBackKey = previous_;
-    }
-}
-
 BackKey* BackKey::Current() {
-    return currentBackKey;
+    return Latest();
 }
 
 void BackKey::Latch() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/core/thread_current.h"
+
 // The phone's back key (Escape on a desktop). A source reports presses; the game latches them at the start
 // of each frame, one press per frame, so two quick presses are two frames with "pressed".
-class BackKey {
+class BackKey : public ThreadCurrent<BackKey> {
 public:
-    BackKey();
-    ~BackKey();
+    BackKey() = default;
     BackKey(const BackKey&) = delete;
     BackKey& operator=(const BackKey&) = delete;
 
@@ -21,5 +22,4 @@ public:
 private:
     int pending_ = 0;
     bool pressed_ = false;
-    BackKey* previous_ = nullptr;
 };

@@ -1,21 +1,7 @@
 #include "platform/input/pointer.h"
 
-namespace {
-thread_local Pointer* currentPointer = nullptr;
-}  // namespace
-
-Pointer::Pointer() : previous_(currentPointer) {
-    currentPointer = this;
-}
-
-Pointer::~Pointer() {
-    if (currentPointer == this) {
-        currentPointer = previous_;
-    }
-}
-
 Pointer* Pointer::Current() {
-    return currentPointer;
+    return Latest();
 }
 
 void Pointer::Press(Vec2 world, Vec2 canvas) {

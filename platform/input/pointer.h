@@ -2,16 +2,16 @@
 
 #include <deque>
 
+#include "platform/core/thread_current.h"
 #include "platform/core/vec2.h"
 
 // Mouse and touch as one pointer. An input source (the window's events, a test, a scenario script) reports
 // what the pointer did; the game latches those reports at the start of each frame, so everything in a frame
 // sees the same state. A press reads as "down" in exactly one frame and a release as "up" in exactly one
 // frame, even when the source reports both before the game takes its next frame.
-class Pointer {
+class Pointer : public ThreadCurrent<Pointer> {
 public:
-    Pointer();
-    ~Pointer();
+    Pointer() = default;
     Pointer(const Pointer&) = delete;
     Pointer& operator=(const Pointer&) = delete;
 
@@ -60,5 +60,4 @@ private:
     bool up_ = false;
     Vec2 worldPosition_;
     Vec2 canvasPosition_;
-    Pointer* previous_ = nullptr;
 };

@@ -3,10 +3,6 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
-namespace {
-thread_local Log* currentLog = nullptr;
-}
-
 struct Log::Console {
     spdlog::logger logger{"kerfel", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
     Console() {
@@ -15,15 +11,7 @@ struct Log::Console {
     }
 };
 
-Log::Log() : console_(std::make_shared<Console>()), previous_(currentLog) {
-    currentLog = this;
-}
-
-Log::~Log() {
-    if (currentLog == this) {
-        currentLog = previous_;
-    }
-}
+Log::Log() : console_(std::make_shared<Console>()) {}
 
 void Log::Info(std::string_view text) {
     Write(Level::Normal, text);
@@ -63,8 +51,8 @@ void Log::Write(Level level, std::string_view text) {
 }
 
 Log& Log::Current() {
-    if (currentLog != nullptr) {
-        return *currentLog;
+    if (Log* log = Latest()) {
+        return *log;
     }
     thread_local Log fallback;
     return fallback;

@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/thread_current.h"
+
 // The game's log: plain text lines, either normal or error. Each thread has a current log (the one
 // of the game running on it); tests capture its lines instead of printing them.
-class Log {
+class Log : public ThreadCurrent<Log> {
 public:
     enum class Level { Normal, Error };
 
@@ -17,7 +19,6 @@ public:
     };
 
     Log();
-    ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
@@ -41,5 +42,4 @@ private:
     bool capturing_ = false;
     bool echo_ = true;
     std::vector<Line> lines_;
-    Log* previous_ = nullptr;
 };

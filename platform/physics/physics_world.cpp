@@ -9,7 +9,6 @@
 #include "platform/physics/internal/world_state.h"
 
 namespace {
-thread_local PhysicsWorld* currentWorld = nullptr;
 
 constexpr Vec2 EARTH_GRAVITY{0.0f, -9.81f};
 
@@ -33,18 +32,13 @@ bool TouchesCircle(const b2Fixture& fixture, const b2CircleShape& circle) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>(EARTH_GRAVITY)), previous_(currentWorld) {
-    currentWorld = this;
-}
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>(EARTH_GRAVITY)) {}
 
-PhysicsWorld::~PhysicsWorld() {
-    if (currentWorld == this) {
-        currentWorld = previous_;
-    }
-}
+// Here, where the world state is a complete type.
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Current() {
-    return currentWorld;
+    return Latest();
 }
 
 Vec2 PhysicsWorld::gravity() const {

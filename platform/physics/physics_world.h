@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/thread_current.h"
 #include "platform/core/vec2.h"
 #include "platform/physics/raycast_hit2d.h"
 
@@ -37,7 +38,7 @@ class WorldState;
 //
 // One world per thread is current (the one of the game running on it). It must outlive the components that
 // use it: the game makes it before its scene and drops it after.
-class PhysicsWorld {
+class PhysicsWorld : public ThreadCurrent<PhysicsWorld> {
 public:
     static constexpr int VELOCITY_ITERATIONS = 8;
     static constexpr int POSITION_ITERATIONS = 3;
@@ -87,5 +88,4 @@ private:
     WorldState& state() const { return *state_; }
 
     std::unique_ptr<WorldState> state_;
-    PhysicsWorld* previous_ = nullptr;
 };

@@ -4,11 +4,10 @@
 
 #include "platform/render/drawn_outline.h"
 #include "platform/render/path_stroke.h"
-#include "content/sorting_layer.h"
 #include "platform/scene/node.h"
 
 OutlineRenderer::OutlineRenderer() {
-    sortingLayer = SortingLayer::Objects;
+    sortingLayer = WORLD_LAYER;
     sortingOrder = 1;
 }
 

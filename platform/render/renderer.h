@@ -26,6 +26,11 @@ struct DrawContext {
 // camera; renderers with `screenSpace` are in canvas units (origin bottom left, 360 wide).
 class Renderer : public Component {
 public:
+    // The layers drawn unless a renderer is told otherwise: shapes of the world, and the interface above
+    // them. The game names its own layers around these.
+    static constexpr int32_t WORLD_LAYER = 20;
+    static constexpr int32_t INTERFACE_LAYER = 50;
+
     int32_t sortingLayer = 0;
     int32_t sortingOrder = 0;
     bool screenSpace = false;

@@ -4,7 +4,6 @@
 
 #include "platform/render/drawn_outline.h"
 #include "platform/render/path_stroke.h"
-#include "content/sorting_layer.h"
 #include "platform/scene/node.h"
 #include "platform/slicer/piece_mesh.h"
 #include "platform/slicer/sliceable_body.h"
@@ -42,7 +41,7 @@ void AddTriangles(DrawList& list, const Affine2& world, std::span<const Vec2> po
 }  // namespace
 
 ShapeRenderer::ShapeRenderer() {
-    sortingLayer = SortingLayer::Objects;
+    sortingLayer = WORLD_LAYER;
 }
 
 void ShapeRenderer::Reflect(FieldVisitor& visitor) {

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "platform/render/color_math.h"
 
-Color Lerp(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+namespace {
 
 float Smooth(float t) {
     return t * t * (3.0f - 2.0f * t);
@@ -57,7 +55,7 @@ Color Paint::At(float y) const {
     if (toY == fromY) {
         return top;
     }
-    return Lerp(top, bottom, std::clamp((y - fromY) / (toY - fromY), 0.0f, 1.0f));
+    return LerpColor(top, bottom, std::clamp((y - fromY) / (toY - fromY), 0.0f, 1.0f));
 }
 
 SpritePainter::SpritePainter(PixelSize size, float scale) : image_(size), scale_(scale) {}

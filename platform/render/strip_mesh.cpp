@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/lerp.h"
 #include "platform/render/color_math.h"
 
 namespace {
@@ -16,10 +17,6 @@ constexpr float MAX_REPEATS_PER_SEGMENT = 1024.0f;
 Vec2 LeftNormal(Vec2 from, Vec2 to) {
     const Vec2 direction = (to - from).Normalized();
     return {-direction.y, direction.x};
-}
-
-Vec2 Lerp(Vec2 from, Vec2 to, float t) {
-    return from + (to - from) * t;
 }
 
 // Left edge of the strip at point `index`, as an offset per unit of half width.

@@ -2,8 +2,6 @@
 
 namespace {
 
-thread_local SocialSdk* currentSdk = nullptr;
-
 AppLinkResult ReadLink(const std::string& link) {
     if (link.empty()) {
         return {.rawResult = R"({"did_complete":true})", .targetUrl = "", .error = "no deferred app link"};
@@ -16,16 +14,6 @@ AppLinkResult ReadLink(const std::string& link) {
 }
 
 }  // namespace
-
-SocialSdk::SocialSdk() : previous_(currentSdk) {
-    currentSdk = this;
-}
-
-SocialSdk::~SocialSdk() {
-    if (currentSdk == this) {
-        currentSdk = previous_;
-    }
-}
 
 void SocialSdk::Init(const std::function<void()>& onDone) {
     isInitialized_ = true;
@@ -41,8 +29,8 @@ void SocialSdk::FetchDeferredAppLink(const std::function<void(const AppLinkResul
 }
 
 SocialSdk& SocialSdk::Current() {
-    if (currentSdk != nullptr) {
-        return *currentSdk;
+    if (SocialSdk* sdk = Latest()) {
+        return *sdk;
     }
     thread_local SocialSdk fallback;
     return fallback;

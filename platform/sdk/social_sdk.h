@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/thread_current.h"
+
 // The answer to a request for the install's deep link.
 struct AppLinkResult {
     // The answer as the provider gave it.
@@ -16,10 +18,9 @@ struct AppLinkResult {
 // The social network's SDK as a local provider: no network, answers at once on the calling thread. The
 // deferred deep link of the install is a setting (the command line's --deep-link). The SDK made last on a
 // thread is that thread's `Current()` until it is destroyed.
-class SocialSdk {
+class SocialSdk : public ThreadCurrent<SocialSdk> {
 public:
-    SocialSdk();
-    ~SocialSdk();
+    SocialSdk() = default;
     SocialSdk(const SocialSdk&) = delete;
     SocialSdk& operator=(const SocialSdk&) = delete;
 
@@ -39,5 +40,4 @@ public:
 private:
     bool isInitialized_ = false;
     int activations_ = 0;
-    SocialSdk* previous_ = nullptr;
 };

@@ -19,8 +19,6 @@
 
 namespace {
 
-thread_local PreferenceStore* currentStore = nullptr;
-
 // The type column; the value column holds an INTEGER, a REAL or a TEXT to match.
 enum class ValueType : int64_t { Int = 1, Float = 2, Text = 3 };
 
@@ -278,15 +276,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory(Log& log) {
 }
 
 PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl)
-    : impl_(std::move(impl)), previous_(currentStore) {
-    currentStore = this;
-}
+    : impl_(std::move(impl)) {}
 
 PreferenceStore::~PreferenceStore() {
     Flush();
-    if (currentStore == this) {
-        currentStore = previous_;
-    }
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -408,5 +401,5 @@ const std::string& PreferenceStore::path() const {
 }
 
 PreferenceStore* PreferenceStore::Current() {
-    return currentStore;
+    return Latest();
 }

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/thread_current.h"
+
 class Log;
 
 // A store operation that could not be done at all (the profile tools' missing or foreign file).
@@ -22,7 +24,7 @@ public:
 // Every value lives in an in-memory cache; changes reach the SQLite file in one transaction about a
 // second after the first unsaved write (`Tick`), on focus loss and at exit (`Flush`).
 // The store created last on a thread is that thread's `Current()` store until it is destroyed.
-class PreferenceStore {
+class PreferenceStore : public ThreadCurrent<PreferenceStore> {
 public:
     using Value = std::variant<int32_t, float, std::string>;
 
@@ -72,5 +74,4 @@ private:
     struct Impl;
     explicit PreferenceStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
-    PreferenceStore* previous_ = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/core/color.h"
 #include "platform/render/renderer.h"
-#include "content/sorting_layer.h"
 #include "platform/ui/ui_rect.h"
 
 // An interface renderer: drawn in canvas units in its node's RectTransform rect (the whole canvas without
@@ -19,7 +18,7 @@ public:
 
     Graphic() {
         screenSpace = true;
-        sortingLayer = SortingLayer::Interface;
+        sortingLayer = INTERFACE_LAYER;
     }
     void Reflect(FieldVisitor& visitor) override;
 

@@ -1,12 +1,13 @@
 #include "platform/ui/rect_transform.h"
 
+#include "platform/core/lerp.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 
 namespace {
 
 Vec2 Lerp(Vec2 from, Vec2 to, Vec2 t) {
-    return {from.x + (to.x - from.x) * t.x, from.y + (to.y - from.y) * t.y};
+    return {::Lerp(from.x, to.x, t.x), ::Lerp(from.y, to.y, t.y)};
 }
 
 Vec2 Times(Vec2 a, Vec2 b) {

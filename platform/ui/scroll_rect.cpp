@@ -170,66 +170,41 @@ void ScrollRect::Settle(float seconds) {
     content->anchoredPosition = position;
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::NormalizedPosition(float Vec2::*axis) const {
     const RectTransform* view = View();
     if (view == nullptr || !content) {
         return 0.0f;
     }
     const UIRect v = view->Rect();
     const UIRect c = content->Rect();
-    return Normalized(v.min.y, c.min.y, c.size().y - v.size().y);
+    return Normalized(v.min.*axis, c.min.*axis, c.size().*axis - v.size().*axis);
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
-    const RectTransform* view = View();
-    if (view == nullptr || !content) {
-        return 0.0f;
-    }
-    const UIRect v = view->Rect();
-    const UIRect c = content->Rect();
-    return Normalized(v.min.x, c.min.x, c.size().x - v.size().x);
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float normalized) {
+void ScrollRect::SetNormalizedPosition(float Vec2::*axis, float normalized) {
     const RectTransform* view = View();
     if (view == nullptr || !content) {
         return;
     }
     const UIRect v = view->Rect();
     const UIRect c = content->Rect();
-    const float hidden = std::max(c.size().y - v.size().y, 0.0f);
-    const float wanted = v.min.y - std::clamp(normalized, 0.0f, 1.0f) * hidden;
-    content->anchoredPosition.y += wanted - c.min.y;
-    velocity.y = 0.0f;
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float normalized) {
-    const RectTransform* view = View();
-    if (view == nullptr || !content) {
-        return;
-    }
-    const UIRect v = view->Rect();
-    const UIRect c = content->Rect();
-    const float hidden = std::max(c.size().x - v.size().x, 0.0f);
-    const float wanted = v.min.x - std::clamp(normalized, 0.0f, 1.0f) * hidden;
-    content->anchoredPosition.x += wanted - c.min.x;
-    velocity.x = 0.0f;
+    const float hidden = std::max(c.size().*axis - v.size().*axis, 0.0f);
+    const float wanted = v.min.*axis - std::clamp(normalized, 0.0f, 1.0f) * hidden;
+    content->anchoredPosition.*axis += wanted - c.min.*axis;
+    velocity.*axis = 0.0f;
 }
 
 void ScrollRect::ScrollTo(float normalized, float seconds) {
     Game* game = Game::Current();
+    const auto axis = vertical ? &Vec2::y : &Vec2::x;
     if (game == nullptr || !node().activeInHierarchy()) {
-        vertical ? SetVerticalNormalizedPosition(normalized) : SetHorizontalNormalizedPosition(normalized);
+        SetNormalizedPosition(axis, normalized);
         return;
     }
     StopGlide();
-    const bool alongVertical = vertical;
-    const float from = alongVertical ? verticalNormalizedPosition() : horizontalNormalizedPosition();
+    const float from = NormalizedPosition(axis);
     glide_ = StartRoutine(Tween::To(game->clock(), from, std::clamp(normalized, 0.0f, 1.0f), seconds,
-                                    TweenTime::Real, [this, alongVertical](float value) {
-                                        alongVertical ? SetVerticalNormalizedPosition(value)
-                                                      : SetHorizontalNormalizedPosition(value);
-                                    }));
+                                    TweenTime::Real,
+                                    [this, axis](float value) { SetNormalizedPosition(axis, value); }));
 }
 
 void ScrollRect::StopGlide() {

@@ -30,11 +30,11 @@ public:
     void LateUpdate() override;
 
     // 0 shows the bottom of the content, 1 its top.
-    float verticalNormalizedPosition() const;
-    void SetVerticalNormalizedPosition(float normalized);
+    float verticalNormalizedPosition() const { return NormalizedPosition(&Vec2::y); }
+    void SetVerticalNormalizedPosition(float normalized) { SetNormalizedPosition(&Vec2::y, normalized); }
     // 0 shows the left of the content, 1 its right.
-    float horizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float normalized);
+    float horizontalNormalizedPosition() const { return NormalizedPosition(&Vec2::x); }
+    void SetHorizontalNormalizedPosition(float normalized) { SetNormalizedPosition(&Vec2::x, normalized); }
     // Glides to the normalized position along the scrolling axis (vertical when both scroll).
     void ScrollTo(float normalized, float seconds = 0.3f);
     bool isDragging() const { return dragging_; }
@@ -48,6 +48,9 @@ private:
     // How far the content must move for the viewport to lie within it (keeping the content's top left
     // at the viewport's when it is smaller).
     Vec2 BoundsOffset() const;
+    // Along one axis, `&Vec2::x` or `&Vec2::y`: 0 shows the content's low end, 1 its high end.
+    float NormalizedPosition(float Vec2::*axis) const;
+    void SetNormalizedPosition(float Vec2::*axis, float normalized);
     void Settle(float seconds);
     void StopGlide();
 

@@ -72,11 +72,11 @@ TEST(SoundManager, EffectsPlayAFifthLouderOnlyWhileSoundIsOn) {
     SoundManager::Play(SFX::coin, 1.0f);
     EXPECT_TRUE(w.audio.TakeEffects().empty()) << "a name without a clip is silent";
 
-    PrefInfo::SetPreference("SoundOn", 0);
+    PrefInfo::Set(PrefKeys::SOUND_ON, false);
     w.sound.PlaySFX(SFX::pop, 1.0f);
     w.sound.PlaySFX(pop, 1.0f);
     EXPECT_TRUE(w.audio.TakeEffects().empty());
-    PrefInfo::SetPreference("SoundOn", 1);
+    PrefInfo::Set(PrefKeys::SOUND_ON, true);
     w.sound.PlaySFX(pop, 0.3f);
     EXPECT_EQ(w.audio.TakeEffects().size(), 1u);
 }
@@ -190,13 +190,13 @@ TEST(SoundManager, TakesInTheThemesAfterStartUpAndThePlaylistWaitsForThem) {
 TEST(SoundManager, WithMusicOffAClipIsLoadedAndHeldUntilMusicComesBack) {
     SoundWorld w;
     w.AddThemes();
-    PrefInfo::SetPreference("MusicOn", 0);
+    PrefInfo::Set(PrefKeys::MUSIC_ON, false);
     SoundManager::Music(THEMES);
     EXPECT_TRUE(w.audio.HasMusic());
     EXPECT_TRUE(w.audio.IsMusicPaused());
     const std::string held(w.audio.MusicName());
     w.sound.ContinueMusic();
-    PrefInfo::SetPreference("MusicOn", 1);
+    PrefInfo::Set(PrefKeys::MUSIC_ON, true);
     EXPECT_TRUE(w.sound.IsMusicPlaying());
     EXPECT_EQ(w.audio.MusicName(), held);
 }
@@ -218,11 +218,11 @@ TEST(SoundManager, MusicOffAndOnDuringALevelResumesTheHeldClipAndTheListStaysPut
     w.Run(0.5);
     const std::string menuClip(w.audio.MusicName());
     SoundManager::Pause();
-    PrefInfo::SetPreference("MusicOn", 0);
+    PrefInfo::Set(PrefKeys::MUSIC_ON, false);
     w.sound.PauseMusic();
     w.Run(20.0);
     w.sound.ContinueMusic();
-    PrefInfo::SetPreference("MusicOn", 1);
+    PrefInfo::Set(PrefKeys::MUSIC_ON, true);
     EXPECT_TRUE(w.sound.IsMusicPlaying());
     EXPECT_EQ(w.audio.MusicName(), menuClip);
     EXPECT_NEAR(w.audio.MusicPosition(), 0.5, FRAME);
@@ -233,7 +233,7 @@ TEST(SoundManager, MusicOffAndOnDuringALevelResumesTheHeldClipAndTheListStaysPut
 TEST(SoundManager, MusicOnWithNoClipEverSetStartsTheFirstTheme) {
     SoundWorld w;
     w.AddThemes();
-    PrefInfo::SetPreference("MusicOn", 0);
+    PrefInfo::Set(PrefKeys::MUSIC_ON, false);
     w.sound.ContinueMusic();
     EXPECT_EQ(w.audio.MusicName(), "theme1");
     EXPECT_TRUE(w.sound.IsMusicPlaying());
@@ -280,7 +280,7 @@ TEST(SoundManager, CrossFadeIsSkippedWithMusicOff) {
     w.Add(SFX::theme, 30.0, "menu");
     w.Add(SFX::spinmusic, 30.0, "spin");
     w.sound.PlayMusic(SFX::theme);
-    PrefInfo::SetPreference("MusicOn", 0);
+    PrefInfo::Set(PrefKeys::MUSIC_ON, false);
     w.sound.ChangeMusic(SFX::spinmusic, 0.6f);
     w.Run(2.0);
     EXPECT_EQ(w.audio.MusicName(), "menu");

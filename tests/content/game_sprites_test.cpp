@@ -62,27 +62,7 @@ TEST_F(GameSpritesTest, GoalIconsAreTwelveDifferentPictures) {
 }
 
 TEST_F(GameSpritesTest, PicturesColouredAtRunTimeAreGrey) {
-    for (std::string_view name : {Sprites::WHITE,
-                                  Sprites::CIRCLE,
-                                  Sprites::RING,
-                                  Sprites::ROUNDED_BOX,
-                                  Sprites::SOFT_CIRCLE,
-                                  Sprites::SPARK,
-                                  Sprites::SMOKE,
-                                  Sprites::LINE,
-                                  Sprites::LINE_GLOW,
-                                  Sprites::TRACE,
-                                  Sprites::POINTER_MARKER,
-                                  Sprites::PANEL,
-                                  Sprites::HAZARD_STRIPES,
-                                  Sprites::GOAL_ZONE_ARROW,
-                                  Sprites::BUTTON_ROUND,
-                                  Sprites::STAR_GLOW,
-                                  Sprites::STAR_TINTABLE,
-                                  Sprites::STAR_SHINE,
-                                  Sprites::BACKGROUND_BUBBLES,
-                                  Sprites::BACKGROUND_HILLS,
-                                  Sprites::BACKGROUND_STRIPES}) {
+    for (std::string_view name : Sprites::GREYS) {
         SCOPED_TRACE(std::string(name));
         for (uint32_t pixel : Pixels(name).pixels) {
             // Ink-tinted greys are allowed a nudge of blue; colour would tint wrongly.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "economy/coin_manager.h"
-#include "flow/hint_manager.h"
+#include "hud/hint_manager.h"
 #include "interface/interface_kit.h"
 #include "services/present_box_stand_in.h"
 #include "platform/core/random.h"

@@ -2,8 +2,8 @@
 
 #include "hud/game_ui.h"
 #include "hud/result_panel.h"
-#include "economy/coin_effect.h"
-#include "economy/icon_fly.h"
+#include "audio_fx/coin_effect.h"
+#include "audio_fx/icon_fly.h"
 #include "economy/result_coin_overlay.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -94,7 +94,9 @@ TEST(ResultCoinOverlay, ShowsItsCounterWhileTheResultPanelIsOpen) {
     auto& result = w.scene().CreateNode("Result").AddComponent<ResultPanel>();
     Node& overlay = w.scene().CreateNode("Result Coins");
     Node& content = w.scene().CreateNode("Content", &overlay);
-    overlay.AddComponent<ResultCoinOverlay>().content = &content;
+    auto& coins = overlay.AddComponent<ResultCoinOverlay>();
+    coins.content = &content;
+    coins.resultPanel = &result.node();
     result.node().SetActive(false);
     w.Frames(1);
     EXPECT_FALSE(content.activeSelf());

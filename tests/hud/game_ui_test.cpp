@@ -185,7 +185,7 @@ TEST(GameUI, EachOneTimePointerShowsOnItsLevelOncePerInstallationInAnyMode) {
         h.Play(GameMode::MoveTheBox, level);
         EXPECT_FALSE(h.Named(pointer).activeSelf()) << pointer << " is shown once";
     }
-    EXPECT_EQ(PrefInfo::GetPreference("Tut_Retry"), 1);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::TUT_RETRY), 1);
 }
 
 TEST(GameUI, TheResultPanelOpensOneSecondAfterTheWinUnlessTheWaitIsCancelled) {

@@ -133,7 +133,7 @@ TEST(LevelButtonManager, AQuickSwipeAcrossTheListSwitchesMode) {
 
 TEST(LevelButtonManager, LetsALockedModesFreeDemonstrationPlayItsFirstFiveLevels) {
     LevelListFixture list([] {
-        PrefInfo::SetPreference("RescueFreeDemo", 1);
+        PrefInfo::Set(PrefKeys::RESCUE_FREE_DEMO, 1);
         PrefInfo::SetTotalUnlockedLevel(6, GameMode::HelpStickman);
         for (int level = 1; level <= 6; ++level) {
             PrefInfo::SetLevelStats(level, GameMode::HelpStickman, true, level < 6, false, false);
@@ -153,7 +153,7 @@ TEST(LevelButtonManager, LetsALockedModesFreeDemonstrationPlayItsFirstFiveLevels
     EXPECT_EQ(message.texts, (std::vector<std::string>{"MESSAGE", "Keep playing to unlock"}));
     EXPECT_EQ(list.cards[4]->lockDialogs, 0);
 
-    PrefInfo::SetPreference("RescueFreeDemo", 2);
+    PrefInfo::Set(PrefKeys::RESCUE_FREE_DEMO, 2);
     list.levels->OnSelected(list.Level(1));
     EXPECT_EQ(list.cards[4]->lockDialogs, 1) << "once the demonstration is over the mode's lock answers";
 }

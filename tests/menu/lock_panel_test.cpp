@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/coin_manager.h"
-#include "panels/confirm_purchase_panel2.h"
+#include "economy/confirm_purchase_panel2.h"
 #include "platform/sdk/vibration.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"

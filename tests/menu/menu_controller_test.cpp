@@ -114,12 +114,12 @@ TEST(Settings, SwitchesStoreTheirKeys) {
     settings.Sound();
     settings.Music();
     settings.SetVibrate();
-    EXPECT_EQ(PrefInfo::GetPreference("SoundOn", 1), 0);
-    EXPECT_EQ(PrefInfo::GetPreference("MusicOn", 1), 0);
-    EXPECT_EQ(PrefInfo::GetPreference("Vibration", 1), 0);
+    EXPECT_FALSE(PrefInfo::Get(PrefKeys::SOUND_ON));
+    EXPECT_FALSE(PrefInfo::Get(PrefKeys::MUSIC_ON));
+    EXPECT_FALSE(PrefInfo::Get(PrefKeys::VIBRATION));
     EXPECT_TRUE(settings.muteObj->activeSelf());
     settings.Sound();
-    EXPECT_EQ(PrefInfo::GetPreference("SoundOn", 1), 1);
+    EXPECT_TRUE(PrefInfo::Get(PrefKeys::SOUND_ON));
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(MenuShell, TheSettingsSwitchesShowTheirStateAndTheBackKeyClosesThePanel) 
     ASSERT_NE(soundOff, nullptr);
     EXPECT_FALSE(soundOff->activeSelf());
     Click("Sound");
-    EXPECT_EQ(PrefInfo::GetPreference("SoundOn", 1), 0);
+    EXPECT_FALSE(PrefInfo::Get(PrefKeys::SOUND_ON));
     EXPECT_TRUE(soundOff->activeSelf());
     Click("Sound");
     EXPECT_FALSE(soundOff->activeSelf());

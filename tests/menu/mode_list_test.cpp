@@ -5,7 +5,7 @@
 
 #include "menu/back_ground_manager.h"
 #include "economy/coin_manager.h"
-#include "panels/confirm_purchase_panel2.h"
+#include "economy/confirm_purchase_panel2.h"
 #include "interface/dialog.h"
 #include "interface/message_panel.h"
 #include "base/price_data.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/back_button.h"
-#include "panels/confirm_purchase_panel2.h"
+#include "economy/confirm_purchase_panel2.h"
 #include "base/game_mode.h"
 #include "base/i_on_purchased.h"
 #include "localisation/language_manager.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <thread>
 
-#include "flow/controller.h"
+#include "base/game_tables.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
 #include "tests/support/temp_dir.h"
@@ -19,8 +19,8 @@ class PrefInfoTest : public ::testing::Test {
 protected:
     PrefInfoTest() { log.Capture(); }
     ~PrefInfoTest() override {
-        Controller::TEST_MODE = false;
-        Controller::TEST_MODE_HINT = false;
+        GameTables::TEST_MODE = false;
+        GameTables::TEST_MODE_HINT = false;
     }
 
     TempDir dir;
@@ -34,16 +34,16 @@ TEST_F(PrefInfoTest, FreshProfileDescribesANewPlayerAndReadsWriteNothing) {
     EXPECT_EQ(PrefInfo::GetTotalSkip(), 1);
     EXPECT_EQ(PrefInfo::GetTotalPlayTime(), 0);
     EXPECT_EQ(PrefInfo::GetTotalCut(), 0);
-    EXPECT_EQ(PrefInfo::GetTotalTime(), 0.0f);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::TOTAL_TIME), 0.0f);
     EXPECT_EQ(PrefInfo::GetEffectId(), 0);
-    EXPECT_EQ(PrefInfo::GetDayDailyChallenge(), 1);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::DAY_DAILY_CHALLENGE), 1);
     EXPECT_EQ(PrefInfo::GetTotalStar(), 0);
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::MoveTheBox), 1);
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::CollectAllStar), 0);
     EXPECT_EQ(PrefInfo::GetSelectedLevel(GameMode::KillThemAll), 1);
     EXPECT_EQ(PrefInfo::GetLevelSingleHint(3, GameMode::MoveTheBox), -1);
-    EXPECT_EQ(PrefInfo::GetEffectAdRemain(4, 7), 7);
-    EXPECT_EQ(PrefInfo::DidReceiveAllFacebookGift(), "000");
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::EFFECT_AD_REMAIN(4), 7), 7);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::FACEBOOK_GIFT), "000");
     EXPECT_TRUE(PrefInfo::GetModeUnlock(GameMode::MoveTheBox));
     EXPECT_FALSE(PrefInfo::GetModeUnlock(GameMode::CollectAllStar));
     EXPECT_TRUE(PrefInfo::GetChapterUnlock(0, GameMode::HelpStickman));
@@ -54,16 +54,19 @@ TEST_F(PrefInfoTest, FreshProfileDescribesANewPlayerAndReadsWriteNothing) {
     EXPECT_FALSE(PrefInfo::IsThisLevelFinished(0, GameMode::CollectAllStar));
     EXPECT_FALSE(PrefInfo::IsHintUsedForThisLevel(1, GameMode::MoveTheBox));
     EXPECT_FALSE(PrefInfo::IsHardestModeUnlocked(0));
-    EXPECT_TRUE(PrefInfo::GetFacebookService());
-    EXPECT_EQ(PrefInfo::GetFacebookServiceLevel(), 300);
-    EXPECT_EQ(PrefInfo::GetFacebookServiceFrequent(), 10);
-    EXPECT_EQ(PrefInfo::GetShowAdDelay(), 120);
-    EXPECT_EQ(PrefInfo::GetHardestModePhase(), 0);
+    EXPECT_TRUE(PrefInfo::Get(PrefKeys::FACEBOOK_SERVICE));
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::FACEBOOK_SERVICE_LEVEL), 300);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::FACEBOOK_SERVICE_FREQUENT), 10);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::SHOW_AD_DELAY), 120);
     EXPECT_EQ(PrefInfo::GetLastTimePlay(), DateTime(1900, 1, 1));
-    EXPECT_EQ(PrefInfo::GetNextReadyTime(), DateTime(1900, 1, 2));
-    EXPECT_EQ(PrefInfo::GetLastTimeFacebook(), DateTime::MinValue());
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::NEXT_LEVEL_TIME), DateTime(1900, 1, 2));
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::LAST_FACEBOOK_TIME), DateTime::MinValue());
     const DateTime now(2024, 3, 4, 5, 6, 7);
-    EXPECT_EQ(PrefInfo::GetLastLevelTime(now), now);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::LAST_LEVEL_TIME, now), now);
+    EXPECT_TRUE(PrefInfo::Get(PrefKeys::SOUND_ON));
+    EXPECT_TRUE(PrefInfo::Get(PrefKeys::MUSIC_ON));
+    EXPECT_TRUE(PrefInfo::Get(PrefKeys::MUSIC));
+    EXPECT_TRUE(PrefInfo::Get(PrefKeys::VIBRATION));
     EXPECT_EQ(PrefInfo::GetLevelStats(1, GameMode::CollectAllStar), (Stats{false, false, false, false}));
 
     EXPECT_TRUE(store->Entries().empty());
@@ -146,7 +149,7 @@ TEST_F(PrefInfoTest, SpinTimeIsStoredWhenFirstRead) {
     EXPECT_EQ(PrefInfo::GetLastSpinTime(), spun);
 }
 
-TEST_F(PrefInfoTest, EveryAccessorUsesItsOwnKey) {
+TEST_F(PrefInfoTest, EveryKeyIsStoredUnderItsOwnName) {
     const DateTime time(2023, 4, 5, 6, 7, 8);
     const std::string timeText = "2023-04-05 06:07:08";
     struct Case {
@@ -160,11 +163,11 @@ TEST_F(PrefInfoTest, EveryAccessorUsesItsOwnKey) {
         {[] { PrefInfo::SetTotalSkip(13); }, "TotalSkip", 13},
         {[] { PrefInfo::SetTotalPlayTime(14); }, "Total_PlayTime", 14},
         {[] { PrefInfo::SetTotalCut(15); }, "Total_Cut_All", 15},
-        {[] { PrefInfo::SetTotalTime(1.5f); }, "Total_Time", 1.5f},
+        {[] { PrefInfo::Set(PrefKeys::TOTAL_TIME, 1.5f); }, "Total_Time", 1.5f},
         {[] { PrefInfo::SetGiftProgress(16); }, "Gift_Progress", 16},
         {[] { PrefInfo::SetEffectId(17); }, "Effect_Slice", 17},
         {[] { PrefInfo::SetEffectUnlocked(3); }, "Effect_3", 1},
-        {[] { PrefInfo::SetEffectAdRemain(3, 18); }, "EffectAdRemain_ID_3", 18},
+        {[] { PrefInfo::Set(PrefKeys::EFFECT_AD_REMAIN(3), 18); }, "EffectAdRemain_ID_3", 18},
         {[] { PrefInfo::SetTotalStar(19); }, "TotalStar", 19},
         {[] { PrefInfo::SetTotalStar(GameMode::CollectAllStar, 20); }, "TotalStar_CollectAllStar", 20},
         {[] { PrefInfo::SetTotalStar(5, GameMode::CollectAllStar, 3); }, "TotalStar_5_CollectAllStar", 3},
@@ -180,37 +183,70 @@ TEST_F(PrefInfoTest, EveryAccessorUsesItsOwnKey) {
         {[] { PrefInfo::SetModeUnlock(GameMode::christmas); }, "Mode_Unlock_christmas", 1},
         {[] { PrefInfo::SetArchivementLevel(7, 3); }, "Archivement_7_Level", 3},
         {[] { PrefInfo::SetLanguage(4); }, "Language_Key", 4},
-        {[] { PrefInfo::SetDayDailyChallenge(27); }, "Day_DailyChallenge", 27},
-        {[] { PrefInfo::SetDailyDayUnlock(28); }, "Daily_Day_28", 1},
+        {[] { PrefInfo::Set(PrefKeys::DAY_DAILY_CHALLENGE, 27); }, "Day_DailyChallenge", 27},
+        {[] { PrefInfo::Set(PrefKeys::DAILY_DAY_UNLOCK(28), true); }, "Daily_Day_28", 1},
         {[] { PrefInfo::SetRemindUpdate(29); }, "RemindUpdate_Version_29", 1},
-        {[] { PrefInfo::SetReceiveAllFacebookGift("101"); }, "Facebook_Gift", std::string("101")},
-        {[&] { PrefInfo::SetNextReadyTime(time); }, "Next_Level_Time", timeText},
-        {[&] { PrefInfo::SetLastLevelTime(time); }, "Last_Level_Time", timeText},
+        {[] { PrefInfo::Set(PrefKeys::FACEBOOK_GIFT, "101"); }, "Facebook_Gift", std::string("101")},
+        {[&] { PrefInfo::Set(PrefKeys::NEXT_LEVEL_TIME, time); }, "Next_Level_Time", timeText},
+        {[&] { PrefInfo::Set(PrefKeys::LAST_LEVEL_TIME, time); }, "Last_Level_Time", timeText},
         {[&] { PrefInfo::SetLastTimePlay(time); }, "Last_Time", timeText},
-        {[&] { PrefInfo::SetLastTimeFacebook(time); }, "Last_Facebook_Time", timeText},
-        {[] { PrefInfo::SetSelectedEvent(3); }, "SelectedEvent", 3},
-        {[] { PrefInfo::SetFacebookService(false); }, "FACEBOOK_SERVICE", 0},
-        {[] { PrefInfo::SetFacebookServiceLevel(30); }, "FACEBOOK_SERVICE_LEVEL", 30},
-        {[] { PrefInfo::SetFacebookServiceFrequent(31); }, "FACEBOOK_SERVICE_FREQUENT", 31},
-        {[] { PrefInfo::SetShowAdDelay(32); }, "Show_Ad_Delay", 32},
-        {[] { PrefInfo::SetHardestModePhase(33); }, "Hardest_Mode_Phase", 33},
+        {[&] { PrefInfo::Set(PrefKeys::LAST_FACEBOOK_TIME, time); }, "Last_Facebook_Time", timeText},
+        {[] { PrefInfo::Set(PrefKeys::SELECTED_EVENT, 3); }, "SelectedEvent", 3},
+        {[] { PrefInfo::Set(PrefKeys::FACEBOOK_SERVICE, false); }, "FACEBOOK_SERVICE", 0},
+        {[] { PrefInfo::Set(PrefKeys::FACEBOOK_SERVICE_LEVEL, 30); }, "FACEBOOK_SERVICE_LEVEL", 30},
+        {[] { PrefInfo::Set(PrefKeys::FACEBOOK_SERVICE_FREQUENT, 31); }, "FACEBOOK_SERVICE_FREQUENT", 31},
+        {[] { PrefInfo::Set(PrefKeys::SHOW_AD_DELAY, 32); }, "Show_Ad_Delay", 32},
+        {[] { PrefInfo::Set(PrefKeys::HARDEST_MODE_PHASE, 33); }, "Hardest_Mode_Phase", 33},
+        // The keys that the game's parts read and write themselves.
+        {[] { PrefInfo::Set(PrefKeys::DEFAULT_MODE, 4); }, "DefaultMode", 4},
+        {[] { PrefInfo::Set(PrefKeys::FIRST_TRY, true); }, "FirstTry", 1},
+        {[] { PrefInfo::Set(PrefKeys::CHECK_MODE_UNLOCK, 1); }, "CheckModeUnlock", 1},
+        {[] { PrefInfo::Set(PrefKeys::RESCUE_FREE_DEMO, 2); }, "RescueFreeDemo", 2},
+        {[] { PrefInfo::Set(PrefKeys::RESCUE_FIRST, 1); }, "RescueFirst", 1},
+        {[] { PrefInfo::Set(PrefKeys::KILL_FREE_DEMO, 2); }, "KillFreeDemo", 2},
+        {[] { PrefInfo::Set(PrefKeys::KILL_FIRST, 1); }, "KillFirst", 1},
+        {[] { PrefInfo::Set(PrefKeys::RATE, 1); }, "Rate", 1},
+        {[] { PrefInfo::Set(PrefKeys::DID_RATE_AT_LEVEL_50, 1); }, "DidRateAtLevel_50", 1},
+        {[] { PrefInfo::Set(PrefKeys::DID_RATE_AT_LEVEL_110, 1); }, "DidRateAtLevel_110", 1},
+        {[] { PrefInfo::Set(PrefKeys::DAILY_SPIN_UNLOCK, 1); }, "DailySpin_Unlock", 1},
+        {[] { PrefInfo::Set(PrefKeys::UNLOCK_DAILY_CHALLENGE, 1); }, "Unlock_DailyChallenge", 1},
+        {[] { PrefInfo::Set(PrefKeys::SLICE_LIMIT_TUTORIAL, 1); }, "IsSliceLitmitTutorialShown", 1},
+        {[] { PrefInfo::Set(PrefKeys::MODE_TUTORIAL(GameMode::KillThemAll), 1); }, "Tutorial_1_KillThemAll",
+         1},
+        {[] { PrefInfo::Set(PrefKeys::NO_CUT_BLOCK_TUTORIAL, 1); }, "Tutorial_NoCutBlock", 1},
+        {[] { PrefInfo::Set(PrefKeys::REWIND_TUTORIAL, 1); }, "Tutorial_rewind", 1},
+        {[] { PrefInfo::Set(PrefKeys::TUT_RETRY, 1); }, "Tut_Retry", 1},
+        {[] { PrefInfo::Set(PrefKeys::TUT_HINT, 1); }, "Tut_Hint", 1},
+        {[] { PrefInfo::Set(PrefKeys::TUT_SKIP, 1); }, "Tut_Skip", 1},
+        {[] { PrefInfo::Set(PrefKeys::TUT_SHOP, 1); }, "Tut_Shop", 1},
+        {[] { PrefInfo::Set(PrefKeys::GIFT_TUTORIAL, 1); }, "Gift_Tutorial", 1},
+        {[] { PrefInfo::Set(PrefKeys::FIRST_REMIND_SPIN, 1); }, "FirstRemindSpin", 1},
+        {[] { PrefInfo::Set(PrefKeys::FIRST_NOTIFICATION, 1); }, "FirstNotification", 1},
+        {[] { PrefInfo::Set(PrefKeys::SHARE_GAME, 1); }, "ShareGame", 1},
+        {[] { PrefInfo::Set(PrefKeys::INVITE_GAME, 1); }, "InviteGame", 1},
+        {[] { PrefInfo::Set(PrefKeys::LIKE_FAN_PAGE, 1); }, "LikeFanPage", 1},
+        {[] { PrefInfo::Set(PrefKeys::LIKE_FANPAGE, 1); }, "LikeFanpage", 1},
+        {[] { PrefInfo::Set(PrefKeys::SOUND_ON, false); }, "SoundOn", 0},
+        {[] { PrefInfo::Set(PrefKeys::MUSIC_ON, false); }, "MusicOn", 0},
+        {[] { PrefInfo::Set(PrefKeys::MUSIC, false); }, "Music", 0},
+        {[] { PrefInfo::Set(PrefKeys::VIBRATION, false); }, "Vibration", 0},
     };
     for (const Case& c : cases) {
         c.write();
         EXPECT_EQ(store->Find(c.key), c.stored) << c.key;
     }
-    // No two accessors share a key, so each value is still there after all the writes.
+    // No two keys share a name, so each value is still there after all the writes.
     EXPECT_EQ(store->Entries().size(), cases.size());
     EXPECT_EQ(PrefInfo::GetTotalStar(), 19);
     EXPECT_EQ(PrefInfo::GetTotalStar(GameMode::CollectAllStar), 20);
     EXPECT_EQ(PrefInfo::GetTotalStar(5, GameMode::CollectAllStar), 3);
-    EXPECT_EQ(PrefInfo::GetNextReadyTime(), time);
-    EXPECT_EQ(PrefInfo::GetLastLevelTime(DateTime::MinValue()), time);
-    EXPECT_FALSE(PrefInfo::GetFacebookService());
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::NEXT_LEVEL_TIME), time);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::LAST_LEVEL_TIME, DateTime::MinValue()), time);
+    EXPECT_FALSE(PrefInfo::Get(PrefKeys::FACEBOOK_SERVICE));
 }
 
 TEST_F(PrefInfoTest, TestModeOpensEverythingWithoutTouchingTheStore) {
-    Controller::TEST_MODE = true;
+    GameTables::TEST_MODE = true;
     EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::KillThemAll), 160);
     EXPECT_EQ(PrefInfo::GetLevelStats(1, GameMode::MoveTheBox), (Stats{true, true, false, true}));
     EXPECT_EQ(PrefInfo::GetLevelStats(77, GameMode::TimeLimit), (Stats{true, true, false, true}));
@@ -220,8 +256,8 @@ TEST_F(PrefInfoTest, TestModeOpensEverythingWithoutTouchingTheStore) {
     EXPECT_FALSE(PrefInfo::IsHintUsedForThisLevel(12, GameMode::DestroyTheShapes));
     EXPECT_TRUE(store->Entries().empty());
 
-    Controller::TEST_MODE = false;
-    Controller::TEST_MODE_HINT = true;
+    GameTables::TEST_MODE = false;
+    GameTables::TEST_MODE_HINT = true;
     EXPECT_TRUE(PrefInfo::IsHintUsedForThisLevel(12, GameMode::DestroyTheShapes));
     EXPECT_FALSE(PrefInfo::IsThisLevelFinished(12, GameMode::DestroyTheShapes));
 }
@@ -242,12 +278,15 @@ TEST_F(PrefInfoTest, DamagedTextsReadAsTheirDefaultsAndAreLogged) {
          [] {
              return PrefInfo::GetLevelStats(1, GameMode::MoveTheBox) == Stats{false, false, false, false};
          }},
-        {"Next_Level_Time", "yesterday", [] { return PrefInfo::GetNextReadyTime() == DateTime(1900, 1, 2); }},
+        {"Next_Level_Time", "yesterday",
+         [] { return PrefInfo::Get(PrefKeys::NEXT_LEVEL_TIME) == DateTime(1900, 1, 2); }},
         {"Last_Time", "2014-02-30 00:00:00",
          [] { return PrefInfo::GetLastTimePlay() == DateTime(1900, 1, 1); }},
         {"Last_Spin_Time", "1/1/2014", [] { return PrefInfo::GetLastSpinTime() == DateTime(2014, 1, 1); }},
-        {"Last_Facebook_Time", "", [] { return PrefInfo::GetLastTimeFacebook() == DateTime::MinValue(); }},
-        {"Last_Level_Time", "2024-01-02", [&] { return PrefInfo::GetLastLevelTime(now) == now; }},
+        {"Last_Facebook_Time", "",
+         [] { return PrefInfo::Get(PrefKeys::LAST_FACEBOOK_TIME) == DateTime::MinValue(); }},
+        {"Last_Level_Time", "2024-01-02",
+         [&] { return PrefInfo::Get(PrefKeys::LAST_LEVEL_TIME, now) == now; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

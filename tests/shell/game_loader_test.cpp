@@ -145,14 +145,14 @@ TEST(GameLoader, ASlowLoadGoesStraightToTheFullBar) {
 
 TEST(GameLoader, ScreenTakesItsLookAndTheListenerFollowsTheSoundSetting) {
     TempDir dir;
-    for (const int soundOn : {1, 0}) {
+    for (const bool soundOn : {true, false}) {
         Launch launch(dir.File("profile.db"), 5);
-        PrefInfo::SetPreference("SoundOn", soundOn);
+        PrefInfo::Set(PrefKeys::SOUND_ON, soundOn);
         launch.Step();
         EXPECT_EQ(launch.screen.background->color, launch.screen.loader->bgColor[3]);
         EXPECT_TRUE(launch.screen.panel->activeSelf());
         EXPECT_EQ(launch.screen.label->color, Color{});
-        EXPECT_EQ(launch.screen.loader->isListenerOff, soundOn == 1);
+        EXPECT_EQ(launch.screen.loader->isListenerOff, soundOn);
     }
 }
 
@@ -163,7 +163,7 @@ TEST(GameLoader, FirstStartMarksModesWithOpenLevelsOpenAndLaterStartsDoNothing) 
         PrefInfo::SetTotalUnlockedLevel(2, GameMode::HelpStickman);
         first.Step();
         const Log& log = first.game->log();
-        EXPECT_EQ(PrefInfo::GetPreference("CheckModeUnlock"), 1);
+        EXPECT_EQ(PrefInfo::Get(PrefKeys::CHECK_MODE_UNLOCK), 1);
         EXPECT_TRUE(log.Contains("SELECT UNLOCK MoveTheBox"));
         EXPECT_TRUE(log.Contains("SELECT UNLOCK HelpStickman"));
         EXPECT_TRUE(log.Contains("SELECT NO UNLOCK CollectAllStar"));
@@ -195,9 +195,9 @@ TEST(GameLoader, DeepLinkOfTheInstallPicksTheDefaultModeAndFreeDemos) {
         const Log& log = launch.game->log();
         EXPECT_EQ(launch.social.activations(), 1) << test.link;
         EXPECT_TRUE(log.Contains("SOCIAL SDK READY")) << test.link;
-        EXPECT_EQ(PrefInfo::GetPreference("DefaultMode", -1), test.defaultMode) << test.link;
-        EXPECT_EQ(PrefInfo::GetPreference("RescueFreeDemo"), test.rescueDemo) << test.link;
-        EXPECT_EQ(PrefInfo::GetPreference("KillFreeDemo"), test.killDemo) << test.link;
+        EXPECT_EQ(PrefInfo::Get(PrefKeys::DEFAULT_MODE, -1), test.defaultMode) << test.link;
+        EXPECT_EQ(PrefInfo::Get(PrefKeys::RESCUE_FREE_DEMO), test.rescueDemo) << test.link;
+        EXPECT_EQ(PrefInfo::Get(PrefKeys::KILL_FREE_DEMO), test.killDemo) << test.link;
         EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::HelpStickman), test.rescueDemo) << test.link;
         EXPECT_EQ(PrefInfo::GetLevelStats(1, GameMode::HelpStickman)[0], test.rescueDemo == 1) << test.link;
         EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::KillThemAll), test.killDemo) << test.link;
@@ -217,7 +217,7 @@ TEST(GameLoader, AnSdkAlreadyUpOnlyHearsOfTheActivation) {
     launch.Step();
     EXPECT_EQ(launch.social.activations(), 1);
     EXPECT_FALSE(launch.game->log().Contains("DEEP LINK"));
-    EXPECT_EQ(PrefInfo::GetPreference("DefaultMode", -1), -1);
+    EXPECT_EQ(PrefInfo::Get(PrefKeys::DEFAULT_MODE, -1), -1);
 }
 
 TEST(GameLoader, TheRealGameSceneReplacesTheLoadingScene) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/i_hint_counter.h"
 #include "base/singleton_component.h"
 #include "platform/scene/ref.h"
 
@@ -9,7 +10,7 @@ class LevelMap;
 
 // Hint and skip counters and their use: a hint bought reveals one more cut of the level's solution (free
 // once every cut is revealed), a skip finishes the level at once without stars.
-class HintManager : public ComponentBase<HintManager, SingletonComponent<HintManager>> {
+class HintManager : public ComponentBase<HintManager, SingletonComponent<HintManager>>, public IHintCounter {
 public:
     static constexpr float HINT_VOLUME = 0.45f;
 
@@ -19,6 +20,11 @@ public:
     // The level map of the last use.
     Ref<LevelMap> selectedLevelMap;
 
+    // The hint manager itself; IHintCounter::Instance is the same object seen by the prizes.
+    using SingletonComponent<HintManager>::Instance;
+
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
 
     // Reveals one more cut of `map`'s hint for one hint, or shows it again for free when every cut is out.
@@ -30,8 +36,8 @@ public:
     virtual bool UseSkip(LevelMap* map);
     // Finishes the level in play as skipped.
     void OnSkip();
-    virtual void GetMoreHint(int amount);
-    virtual void GetMoreSkip(int amount);
+    void GetMoreHint(int amount) override;
+    void GetMoreSkip(int amount) override;
     // Offers a hint or a skip to a player who keeps retrying.
     virtual void ShowStuck();
 

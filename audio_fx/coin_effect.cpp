@@ -1,4 +1,4 @@
-#include "economy/coin_effect.h"
+#include "audio_fx/coin_effect.h"
 
 #include <algorithm>
 

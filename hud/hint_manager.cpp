@@ -1,12 +1,22 @@
-#include "flow/hint_manager.h"
+#include "hud/hint_manager.h"
 
-#include "flow/controller.h"
-#include "flow/game_controller.h"
+#include "base/game_tables.h"
+#include "base/i_game_flow.h"
 #include "hud/game_ui.h"
 #include "level/level_map.h"
 #include "audio_fx/sound_manager.h"
 #include "platform/log/log.h"
 #include "profile/pref_info.h"
+
+void HintManager::Awake() {
+    SingletonComponent::Awake();
+    IHintCounter::Register(this);
+}
+
+void HintManager::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    IHintCounter::Unregister(this);
+}
 
 void HintManager::Start() {
     totalHint = PrefInfo::GetTotalHint();
@@ -14,8 +24,8 @@ void HintManager::Start() {
 }
 
 bool HintManager::UseHint(LevelMap* map) {
-    if (GameController::Instance != nullptr) {
-        GameController::Instance->isUsingHint2 = false;
+    if (IGameFlow::Instance != nullptr) {
+        IGameFlow::Instance->isUsingHint2 = false;
     }
     if (map == nullptr || map->levelData == nullptr) {
         return false;
@@ -24,7 +34,7 @@ bool HintManager::UseHint(LevelMap* map) {
     selectedLevelMap = map;
     const LevelData& level = *map->levelData;
     if (PrefInfo::IsHintUsedForThisLevel(level.level, level.mode)) {
-        OnHint(Controller::TEST_MODE);
+        OnHint(GameTables::TEST_MODE);
         return true;
     }
     if (totalHint <= 0 || !OnHint(true)) {
@@ -35,7 +45,7 @@ bool HintManager::UseHint(LevelMap* map) {
 }
 
 bool HintManager::OnHint(bool ad) {
-    GameController* flow = GameController::Instance;
+    IGameFlow* flow = IGameFlow::Instance;
     LevelMap* map = flow != nullptr ? flow->SelectedLevelMap() : nullptr;
     if (map == nullptr || map->levelData == nullptr) {
         Log::Current().Error("No level in play to show a hint on");
@@ -52,7 +62,7 @@ bool HintManager::OnHint(bool ad) {
         return false;
     }
     const int revealed =
-        Controller::TEST_MODE_HINT ? last : PrefInfo::GetLevelSingleHint(level.level, level.mode);
+        GameTables::TEST_MODE_HINT ? last : PrefInfo::GetLevelSingleHint(level.level, level.mode);
     if (revealed >= last) {
         PrefInfo::SetLevelHint(level.level, level.mode);
     }
@@ -75,11 +85,11 @@ bool HintManager::UseSkip(LevelMap* map) {
 }
 
 void HintManager::OnSkip() {
-    if (GameController::Instance == nullptr) {
+    if (IGameFlow::Instance == nullptr) {
         Log::Current().Error("No level in play to skip");
         return;
     }
-    GameController::Instance->SkipLevel();
+    IGameFlow::Instance->SkipLevel();
 }
 
 void HintManager::GetMoreHint(int amount) {

@@ -1,4 +1,4 @@
-#include "panels/confirm_purchase_panel2.h"
+#include "economy/confirm_purchase_panel2.h"
 
 #include <algorithm>
 

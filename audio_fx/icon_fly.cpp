@@ -1,12 +1,12 @@
-#include "economy/icon_fly.h"
+#include "audio_fx/icon_fly.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "content/game_sprites.h"
-#include "hud/game_ui.h"
+#include "base/i_target_display.h"
 #include "audio_fx/sound_manager.h"
-#include "economy/reward_effect.h"
+#include "platform/geometry/bezier.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "content/particle_presets.h"
@@ -85,7 +85,7 @@ Vec2 IconFly::Destination() {
 }
 
 Vec2 IconFly::CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o) {
-    return RewardEffect::CalculatePoint(t, a, b, o);
+    return QuadraticBezier(t, a, b, o);
 }
 
 Routine IconFly::Glow() {
@@ -150,8 +150,8 @@ Routine IconFly::Fly(Vec2 start, bool playSFX) {
     }
 
     place.SetLocalPosition(destination);
-    if (GameUI::Instance != nullptr) {
-        GameUI::Instance->PopUpTarget();
+    if (ITargetDisplay::Instance != nullptr) {
+        ITargetDisplay::Instance->PopUpTarget();
     }
     while (place.localScale().x > 0.0f) {
         const Vec2 scale = place.localScale();
