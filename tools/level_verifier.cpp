@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/game_mode.h"
 #include "flow/controller.h"
@@ -39,40 +41,52 @@ std::string LastError(const Log& log) {
     return "the level generator could not set the level up";
 }
 
+// Why the file cannot be a level of the game, or nothing. The generator logs a bad file in one line; the
+// check names every problem.
+std::optional<std::string> FileProblem(const fs::path& file, std::optional<GameMode> mode,
+                                       std::optional<int> number) {
+    if (!mode || !number || *number < 1) {
+        return "not named <Mode>/<n>.json after a game mode and a level number";
+    }
+    if (*number > Controller::GetTotalLevel(*mode)) {
+        return "the game has no level " + std::to_string(*number) + " in mode " +
+               std::string(ToString(*mode));
+    }
+    const auto problems =
+        LevelCheckTool::Problems(file, file.parent_path().parent_path().parent_path() / "prefabs");
+    if (problems.empty()) {
+        return std::nullopt;
+    }
+    std::string joined = problems.front();
+    for (size_t i = 1; i < problems.size(); ++i) {
+        joined += "; " + problems[i];
+    }
+    return joined;
+}
+
 }  // namespace
 
 LevelVerdict LevelVerifier::Verify(const fs::path& file, double pause) {
     LevelVerdict verdict;
-    const fs::path levelFolder = file.parent_path().parent_path();
     const std::optional<GameMode> mode = ParseGameMode(file.parent_path().filename().string());
     const std::optional<int> number = LevelNumber(file);
-    if (!mode || !number || *number < 1) {
-        verdict.loadError = "not named <Mode>/<n>.json after a game mode and a level number";
-        return verdict;
-    }
-    if (*number > Controller::GetTotalLevel(*mode)) {
-        verdict.loadError =
-            "the game has no level " + std::to_string(*number) + " in mode " + std::string(ToString(*mode));
-        return verdict;
-    }
-    // The generator logs a bad file in one line; the check names every problem.
-    if (const auto problems = LevelCheckTool::Problems(file, levelFolder.parent_path() / "prefabs");
-        !problems.empty()) {
-        verdict.loadError = problems.front();
-        for (size_t i = 1; i < problems.size(); ++i) {
-            verdict.loadError += "; " + problems[i];
-        }
+    if (std::optional<std::string> problem = FileProblem(file, mode, number)) {
+        verdict.loadError = std::move(*problem);
         return verdict;
     }
 
     Game game(Game::Settings{.profilePath = "", .seed = 0, .captureLog = true});
-    const GameScene scene = GameScene::Build(game, levelFolder);
+    const GameScene scene = GameScene::Build(game, file.parent_path().parent_path());
     PlayerHand hand(game);
     hand.Wait(START_UP_SECONDS);
     scene.controller->ActiveGame(Controller::LevelRecord(*mode, *number));
-    const LevelMap* map = PlayerHand::LevelInPlay();
     const LevelData& started = *scene.flow->selectedLevelData;
-    if (started.mode != *mode || started.level != *number || !scene.flow->isLevelAvailable || map == nullptr) {
+    if (started.mode != *mode || started.level != *number) {
+        verdict.loadError = "the game does not start this level";
+        return verdict;
+    }
+    const LevelMap* map = PlayerHand::LevelInPlay();
+    if (!scene.flow->isLevelAvailable || map == nullptr) {
         verdict.loadError = LastError(game.log());
         return verdict;
     }

@@ -33,7 +33,7 @@ void LevelVerifyTool::AddCommands(CLI::App& app) {
         "Play each level's hint headless and report whether it wins the level (exit code 1 if any fails)");
     verify->add_option("files", files_, "Level files (default: every level in the data folder)");
     verify->add_option("--pause", pause_, "Seconds of the player's pause before each cut")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0.0, 60.0));
     verify->callback([this] {
         if (const int exitCode = Verify(files_, 0, pause_); exitCode != 0) {
             throw CLI::RuntimeError(exitCode);

@@ -19,8 +19,8 @@ public:
 
     LevelVerifyTool(std::ostream& out, std::ostream& err);
 
-    // Adds "verify [--pause SECONDS] [FILES...]" to the "levels" command, which the level check tool adds first. A failed run
-    // ends through CLI::RuntimeError.
+    // Adds "verify [--pause SECONDS] [FILES...]" to the "levels" command, which the level check tool adds
+    // first. A failed run ends through CLI::RuntimeError.
     void AddCommands(CLI::App& app);
 
     // Verifies the files, or every level under the data folder when there are none, on `threads` threads

@@ -1,8 +1,6 @@
 #include "tools/player_hand.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "flow/game_controller.h"
 #include "level/hints/hint.h"
@@ -64,21 +62,17 @@ void PlayerHand::Swipe(Vec2 from, Vec2 to, double seconds) {
     Release();
 }
 
-int PlayerHand::FollowHint(double pause) {
+void PlayerHand::FollowHint(double pause) {
     const LevelMap* map = LevelInPlay();
     if (map == nullptr || !map->hint) {
-        return 0;
+        return;
     }
-    const std::vector<std::pair<Vec2, Vec2>> cuts = map->hint->Solution();
-    int swipes = 0;
-    for (const auto& [a, b] : cuts) {
+    for (const auto& [a, b] : map->hint->Solution()) {
         if (LevelWon() || Wait(pause, LevelWon)) {
-            break;
+            return;
         }
         Swipe(a, b);
-        ++swipes;
     }
-    return swipes;
 }
 
 LevelMap* PlayerHand::LevelInPlay() {

@@ -29,10 +29,9 @@ public:
     void Release();
     void Swipe(Vec2 from, Vec2 to, double seconds = SWIPE_SECONDS);
 
-    // Swipes the hint's cuts in reveal order, each `pause` seconds after the one before (the first after the
-    // level has been shown that long), and stops once the level is won. Returns the swipes made; none when
-    // no level with a hint is in play.
-    int FollowHint(double pause);
+    // Swipes the cuts of the hint of the level in play in reveal order, each after a pause of `pause` seconds
+    // (the first counted from now), and stops once the level is won. Nothing without such a level.
+    void FollowHint(double pause);
 
     // The level the in-game flow plays, or null.
     static LevelMap* LevelInPlay();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/data_folder.h"
+#include "tests/support/run_kerfel.h"
 #include "tests/support/temp_dir.h"
 #include "tools/level_verify_tool.h"
 
@@ -50,16 +51,59 @@ struct LevelFolder {
     }
 };
 
+// A copy of the game's data folder whose only level is one fixture level, with the fixture prefabs: the game
+// program reads it through KERFEL_DATA_DIR, the verifier from the level's path.
+struct DataFolderWithLevel {
+    TempDir folder;
+    fs::path level;
+
+    explicit DataFolderWithLevel(const std::string& name) : level(folder.path() / "levels" / name) {
+        for (const auto& entry : fs::directory_iterator(DataFolder())) {
+            if (const fs::path kept = entry.path().filename(); kept != "levels" && kept != "prefabs") {
+                fs::create_symlink(entry.path(), folder.path() / kept);
+            }
+        }
+        fs::copy(FIXTURES / "prefabs", folder.path() / "prefabs");
+        fs::create_directories(level.parent_path());
+        fs::copy_file(FIXTURES / "levels" / name, level);
+    }
+};
+
 TEST(LevelVerifier, PlaysTheHintAndReportsTheWinWithCutsAgainstPar) {
     LevelFolder folder;
-    const LevelVerdict verdict = LevelVerifier::Verify(folder.SolvedBoxLevel());
+    const fs::path level = folder.SolvedBoxLevel();
+    const LevelVerdict verdict = LevelVerifier::Verify(level);
     EXPECT_EQ(verdict.loadError, "");
     EXPECT_TRUE(verdict.won);
     EXPECT_EQ(verdict.cutsUsed, 1);
     EXPECT_EQ(verdict.par, 1);
-    // The cut comes at 0.5 s; the box falls, rests in its zone and is counted well after that.
+    // The swipe ends past the first pause; the box falls, rests in its zone and is counted well after that.
     EXPECT_GT(verdict.secondsToWin, 1.5);
     EXPECT_LT(verdict.secondsToWin, LevelVerifier::CUT_INTERVAL + LevelVerifier::WIN_WINDOW);
+
+    const LevelVerdict slower = LevelVerifier::Verify(level, 2.0);
+    EXPECT_TRUE(slower.won);
+    EXPECT_GT(slower.secondsToWin, verdict.secondsToWin + 1.0) << "a slower player cuts, and wins, later";
+}
+
+// The fixture's block stands out at x = 6 on a shelf too narrow for its halves. Cut, they fall beside the
+// level, where only a collector as wide as the game's takes them in; a scene with walls at ±4 and a 9-wide
+// floor would never see the level won.
+TEST(LevelVerifier, JudgesALevelAsTheGameDoesWhereOnlyTheGamesCollectorReaches) {
+    const DataFolderWithLevel data("DestroyTheShapes/45.json");
+    const TempDir run;
+    TempDir::Write(run.File("play.txt"),
+                   "start DestroyTheShapes 45\nswipe 6 1.2 6 -0.2\nwait 5\nprint won\n");
+    const KerfelRun game = RunKerfel(
+        "--headless --profile '" + run.File("profile.db") + "' --script '" + run.File("play.txt") + "'", run,
+        "KERFEL_DATA_DIR='" + data.folder.path().string() + "'");
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_EQ(game.out, "true\n");
+
+    const LevelVerdict verdict = LevelVerifier::Verify(data.level);
+    EXPECT_EQ(verdict.loadError, "");
+    EXPECT_TRUE(verdict.won);
+    EXPECT_EQ(verdict.cutsUsed, 1);
 }
 
 TEST(LevelVerifier, AHintThatCutsButDoesNotSolveIsNotWon) {
@@ -84,6 +128,7 @@ TEST(LevelVerifier, ReportsWhyALevelCannotBeLoaded) {
         {"MoveTheBox/3.json", "{\"name\": \"Level_Move_3\", \"children\": [{\"name\": \"Map\"}]}",
          "no level rule"},
         {"MoveTheBox/first.json", "{}", "level number"},
+        {"MoveTheBox/999.json", "{}", "no level 999 in mode MoveTheBox"},
         {"Nowhere/1.json", "{}", "game mode"},
     };
     for (const auto& c : cases) {
@@ -92,6 +137,10 @@ TEST(LevelVerifier, ReportsWhyALevelCannotBeLoaded) {
         EXPECT_FALSE(verdict.won) << c.name;
     }
     EXPECT_NE(LevelVerifier::Verify(folder.dir.path() / "levels/MoveTheBox/9.json").loadError, "");
+    // A well-made file of a mode the game only announces as coming soon.
+    const fs::path timed =
+        folder.Write("TimeLimit/1.json", TempDir::Read((FIXTURES / "levels/MoveTheBox/1.json").string()));
+    EXPECT_EQ(LevelVerifier::Verify(timed).loadError, "the game does not start this level");
 }
 
 TEST(LevelVerifier, TheCommandPrintsALinePerLevelAndFailsWhenAnyLevelFails) {
@@ -110,8 +159,9 @@ TEST(LevelVerifier, TheCommandPrintsALinePerLevelAndFailsWhenAnyLevelFails) {
     EXPECT_EQ(tool.Verify({solved}, 1), 0);
 }
 
-// The game's own levels: every one is won by its hint, in exactly its par of cuts.
-TEST(LevelVerifier, EveryContentLevelIsSolvedByItsHintAtPar) {
+// The game's own levels: every one is won by its hint within its par of cuts. A player stops cutting once the
+// level is won, which at a person's pace may come before the hint's last cut.
+TEST(LevelVerifier, EveryContentLevelIsSolvedByItsHintWithinPar) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(DataFolder() / "levels")) {
         if (entry.path().extension() == ".json") {
@@ -138,7 +188,7 @@ TEST(LevelVerifier, EveryContentLevelIsSolvedByItsHintAtPar) {
     for (const auto& [file, verdict] : verdicts) {
         EXPECT_EQ(verdict.loadError, "") << file;
         EXPECT_TRUE(verdict.won) << file;
-        EXPECT_EQ(verdict.cutsUsed, verdict.par) << file;
+        EXPECT_LE(verdict.cutsUsed, verdict.par) << file;
     }
 }
 
