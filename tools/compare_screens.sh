@@ -25,7 +25,7 @@ scene loading "--loading-screen" "frames 40"
 for mode in MoveTheBox CollectAllStar DestroyTheShapes; do
   scene "level1_$mode" "" "start $mode 1\nwait 1"
 done
-scene result "" "solve\nwait 7"
+scene result "" "swipe -0.55 1.6 -0.55 0.4\nwait 7\nexpect won true"
 scene mode_list "" "wait 2\nkey back\nwait 2\nexpect screen \"Mode List\""
 
 different=0
