@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "shell/window_game.h"
 #include "platform/store/default_profile_path.h"
+#include "shell/window_game.h"
 #include "tools/level_check_tool.h"
 #include "tools/level_verify_tool.h"
 #include "tools/profile_tool.h"

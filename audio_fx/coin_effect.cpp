@@ -4,8 +4,8 @@
 
 #include "content/game_sprites.h"
 #include "content/particle_presets.h"
-#include "platform/render/particle_system.h"
 #include "content/sorting_layer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"

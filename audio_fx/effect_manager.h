@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "base/singleton_component.h"
 #include "audio_fx/effect_abstract.h"
 #include "audio_fx/effect_type.h"
+#include "base/singleton_component.h"
 #include "platform/scene/ref.h"
 
 class ParticleSystem;

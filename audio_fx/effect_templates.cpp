@@ -5,17 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "content/game_sprites.h"
+#include "audio_fx/coin_effect.h"
 #include "audio_fx/effect_smoke_ani.h"
 #include "audio_fx/explode_fx.h"
 #include "audio_fx/explode_particle_fx.h"
 #include "audio_fx/fire_work_ps.h"
+#include "audio_fx/icon_fly.h"
 #include "audio_fx/mesh_effect_ps.h"
 #include "audio_fx/particle_fire_work_effect.h"
 #include "audio_fx/smoke_fx.h"
 #include "audio_fx/star_pop_up_effect.h"
-#include "audio_fx/coin_effect.h"
-#include "audio_fx/icon_fly.h"
+#include "content/game_sprites.h"
 #include "content/particle_presets.h"
 #include "content/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/game_sprites.h"
-#include "base/i_target_display.h"
 #include "audio_fx/sound_manager.h"
-#include "platform/geometry/bezier.h"
-#include "platform/core/random.h"
-#include "platform/render/camera.h"
+#include "base/i_target_display.h"
+#include "content/game_sprites.h"
 #include "content/particle_presets.h"
-#include "platform/render/particle_system.h"
 #include "content/sorting_layer.h"
+#include "platform/core/random.h"
+#include "platform/geometry/bezier.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"

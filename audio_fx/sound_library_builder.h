@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "audio_fx/sound_library.h"
-#include "platform/audio/audio_clip.h"
 #include "content/sounds/clip_library.h"
+#include "platform/audio/audio_clip.h"
 
 class AudioDevice;
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "audio_fx/sound_library.h"
 #include "base/singleton_component.h"
 #include "content/sfx.h"
-#include "audio_fx/sound_library.h"
 #include "platform/time/routine.h"
 
 class AudioDevice;

@@ -8,7 +8,8 @@
 class PriceData;
 
 // The application controller as the layers below it see it: the way into a level, the chapter prices
-// it was given, the play time of this launch and the tutorial levels already shown. The controller implements it and is the Instance while it is awake.
+// it was given, the play time of this launch and the tutorial levels already shown. The controller implements
+// it and is the Instance while it is awake.
 class IAppController : public RegisteredInterface<IAppController> {
 public:
     // Set in the scene.

@@ -9,18 +9,18 @@
 
 #include "flow/controller.h"
 #include "flow/game_controller.h"
-#include "shell/game_renderer.h"
-#include "shell/game_scene.h"
-#include "localisation/language_manager.h"
-#include "level/level_map.h"
-#include "shell/loading_scene.h"
 #include "level/hints/hint.h"
+#include "level/level_map.h"
 #include "level/objects/swipe_slicer.h"
+#include "localisation/language_manager.h"
 #include "platform/core/data_folder.h"
 #include "platform/core/json_file.h"
 #include "platform/engine/game.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/scene/stepwise_scene_load.h"
+#include "shell/game_renderer.h"
+#include "shell/game_scene.h"
+#include "shell/loading_scene.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

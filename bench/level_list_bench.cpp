@@ -2,13 +2,13 @@
 
 #include "base/data_loader.h"
 #include "interface/interface_kit.h"
+#include "menu/level_button_manager.h"
+#include "menu/level_list_builder.h"
+#include "menu/mode_button.h"
 #include "platform/engine/game.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_input.h"
-#include "menu/level_button_manager.h"
-#include "menu/level_list_builder.h"
-#include "menu/mode_button.h"
 
 namespace {
 

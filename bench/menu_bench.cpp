@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "shell/game_renderer.h"
-#include "shell/game_scene.h"
 #include "localisation/language_manager.h"
 #include "platform/engine/game.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/time/date_time.h"
 #include "profile/pref_info.h"
+#include "shell/game_renderer.h"
+#include "shell/game_scene.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "content/particle_presets.h"
 #include "platform/engine/game.h"
 #include "platform/render/draw_list.h"
-#include "content/particle_presets.h"
 #include "platform/render/particle_system.h"
 
 namespace {

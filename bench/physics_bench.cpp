@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/engine/game.h"
+#include "platform/geometry/convex_decomposition.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
-#include "platform/geometry/convex_decomposition.h"
 
 // A level of 60 bodies: 20 boxes, 20 circles and 20 concave L-shaped polygons (two pieces each) on a
 // ground and a floating ledge. Half of them stand in rows on the ground, half fall from above onto them, so a

@@ -11,10 +11,10 @@
 #include "platform/physics/polygon_collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/null_render_device.h"
+#include "platform/render/outline_renderer.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/render/shape_renderer.h"
-#include "platform/render/outline_renderer.h"
 #include "platform/slicer/piece_mesh.h"
 
 namespace {

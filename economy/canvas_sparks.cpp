@@ -1,8 +1,8 @@
 #include "economy/canvas_sparks.h"
 
 #include "content/particle_presets.h"
-#include "platform/render/particle_system.h"
 #include "content/sorting_layer.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/scene.h"
 
 namespace {

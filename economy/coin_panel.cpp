@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "economy/coin_manager.h"
 #include "content/game_sprites.h"
+#include "economy/coin_manager.h"
 #include "interface/interface_kit.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"

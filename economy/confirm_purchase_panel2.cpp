@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "economy/coin_manager.h"
-#include "content/game_sprites.h"
-#include "base/i_on_purchased.h"
-#include "interface/interface_kit.h"
-#include "localisation/language_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "base/i_on_purchased.h"
+#include "content/game_sprites.h"
+#include "economy/coin_manager.h"
+#include "interface/interface_kit.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "platform/scene/ref.h"
 
 class Button;

@@ -7,9 +7,9 @@
 
 #include "base/game_tables.h"
 #include "content/game_sprites.h"
+#include "economy/present_box.h"
 #include "interface/interface_kit.h"
 #include "localisation/language_manager.h"
-#include "economy/present_box.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/scene/node.h"

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "economy/coin_manager.h"
-#include "content/game_sprites.h"
-#include "interface/interface_kit.h"
 #include "audio_fx/sound_manager.h"
+#include "content/game_sprites.h"
+#include "content/sorting_layer.h"
 #include "economy/canvas_sparks.h"
+#include "economy/coin_manager.h"
+#include "interface/interface_kit.h"
 #include "platform/core/random.h"
 #include "platform/geometry/bezier.h"
 #include "platform/log/log.h"
 #include "platform/render/particle_system.h"
-#include "content/sorting_layer.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

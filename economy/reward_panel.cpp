@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "audio_fx/effect_manager.h"
+#include "audio_fx/sound_manager.h"
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
 #include "localisation/language_manager.h"
-#include "audio_fx/effect_manager.h"
-#include "audio_fx/sound_manager.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

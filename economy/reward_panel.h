@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "platform/scene/ref.h"
 
 class InterfaceKit;

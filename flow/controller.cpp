@@ -5,32 +5,32 @@
 #include <memory>
 #include <stdexcept>
 
-#include "services/achievement_notifier.h"
-#include "services/analytics_manager.h"
-#include "services/archivement_panel.h"
-#include "interface/back_button.h"
-#include "menu/back_ground_manager.h"
+#include "audio_fx/sound_manager.h"
 #include "base/chapters.h"
-#include "economy/coin_manager.h"
 #include "base/data_loader.h"
+#include "base/price_data.h"
+#include "economy/coin_manager.h"
+#include "economy/present_box.h"
+#include "economy/prize_grant.h"
+#include "economy/reward_panel.h"
 #include "flow/game_controller.h"
 #include "hud/game_ui.h"
 #include "hud/hint_manager.h"
-#include "localisation/language_manager.h"
-#include "menu/menu_controller.h"
+#include "interface/back_button.h"
 #include "interface/message_panel.h"
 #include "interface/panel.h"
-#include "economy/present_box.h"
-#include "economy/prize_grant.h"
-#include "base/price_data.h"
-#include "economy/reward_panel.h"
+#include "localisation/language_manager.h"
+#include "menu/back_ground_manager.h"
+#include "menu/menu_controller.h"
 #include "panels/special_level_panel.h"
-#include "services/time_reminder_panel.h"
-#include "audio_fx/sound_manager.h"
 #include "platform/engine/game.h"
 #include "platform/log/log.h"
 #include "profile/mode_opening.h"
 #include "profile/pref_info.h"
+#include "services/achievement_notifier.h"
+#include "services/analytics_manager.h"
+#include "services/archivement_panel.h"
+#include "services/time_reminder_panel.h"
 
 namespace {
 
@@ -263,7 +263,6 @@ void Controller::RewardHandler(int amount, PrizeType type) {
     PrizeGrant::Grant(amount, type);
 }
 
-
 std::optional<std::string> Controller::GetIcon(int index) const {
     const int count = static_cast<int>(moveTheBoxIconSprites.size());
     if (count == 0 || index < 0) {
@@ -280,16 +279,12 @@ std::optional<std::string> Controller::GetGoalIcon(int level) const {
     return GetIcon(level < 10 ? level % count : (level / 5) % count + 9);
 }
 
-
 Routine Controller::WaitForObjThen(Ref<Node> obj, std::function<void()> call) {
     while (obj && obj->activeSelf()) {
         co_await Wait::frame();
     }
     call();
 }
-
-
-
 
 void Controller::CheckModeUnlock() {
     if (PrefInfo::Get(PrefKeys::CHECK_MODE_UNLOCK) != 0) {

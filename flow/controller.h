@@ -9,8 +9,8 @@
 #include "base/game_tables.h"
 #include "base/i_app_controller.h"
 #include "base/level_data.h"
-#include "base/singleton_component.h"
 #include "base/prize_type.h"
+#include "base/singleton_component.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
 #include "platform/scene/ref.h"
@@ -63,7 +63,6 @@ public:
     std::optional<std::string> GetGoalIcon(int level) const;
     // Runs `call` once `obj` is switched off (at once when it already is, or is gone).
     static Routine WaitForObjThen(Ref<Node> obj, std::function<void()> call);
-
 
     // The first launch after an update marks every mode that has open levels as open; later launches
     // change nothing.

@@ -5,25 +5,24 @@
 #include <numbers>
 #include <string>
 
-#include "economy/coin_manager.h"
-#include "base/game_tables.h"
-#include "base/i_game_flow.h"
+#include "audio_fx/camera_shake.h"
 #include "base/dialog_type.h"
+#include "base/game_tables.h"
+#include "base/goal_icon.h"
+#include "base/i_game_flow.h"
+#include "base/theme_table.h"
 #include "content/game_sprites.h"
+#include "economy/coin_manager.h"
 #include "hud/hint_manager.h"
 #include "hud/hint_panel.h"
 #include "hud/hint_panel_stuck.h"
-#include "localisation/language_manager.h"
-#include "level/level_map.h"
-#include "interface/message_panel.h"
 #include "hud/result_panel.h"
 #include "hud/skip_panel.h"
-#include "base/theme_table.h"
-#include "services/tutorial_panel.h"
-#include "audio_fx/camera_shake.h"
-#include "base/goal_icon.h"
+#include "interface/message_panel.h"
+#include "level/level_map.h"
 #include "level/objects/slice_line.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/game.h"
 #include "platform/log/log.h"
@@ -32,6 +31,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
+#include "services/tutorial_panel.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/block_type.h"
 #include "base/game_mode.h"
 #include "base/i_cleanable.h"
 #include "base/i_target_display.h"
 #include "base/level_data.h"
 #include "base/singleton_component.h"
-#include "base/block_type.h"
 #include "platform/core/vec2.h"
 #include "platform/scene/node.h"
 #include "platform/scene/ref.h"
@@ -24,7 +24,9 @@ class UIImage;
 // The heads-up panel over a level: its title, the cut counter, the goal line of its rule, the hint and
 // skip buttons with their counts, retry, home and rewind, the one-time pointers that teach those buttons,
 // and the short wait between a win and the result panel.
-class GameUI : public ComponentBase<GameUI, SingletonComponent<GameUI>>, public ICleanable, public ITargetDisplay {
+class GameUI : public ComponentBase<GameUI, SingletonComponent<GameUI>>,
+               public ICleanable,
+               public ITargetDisplay {
 public:
     static constexpr float RESULT_WAIT = 1.0f;
     static constexpr float STOP_WAIT_HOLD = 0.1f;
@@ -124,7 +126,6 @@ public:
     Routine WaitShowResult(int level, int coin, int bonus, int totalStar);
     void StopWaitForResult();
     bool IsWaitingForResult() const { return resultRoutine_ != 0; }
-
 
 private:
     void ShowRewindButton(bool shown);

@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "interface/count_badge.h"
 #include "base/i_game_flow.h"
 #include "content/game_sprites.h"
 #include "hud/game_ui.h"
 #include "hud/help_dialogs.h"
 #include "hud/hint_panel.h"
 #include "hud/hint_panel_stuck.h"
+#include "hud/skip_panel.h"
+#include "interface/count_badge.h"
 #include "interface/interface_kit.h"
 #include "interface/pointer_bob.h"
-#include "hud/skip_panel.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "interface/count_badge.h"
 #include "content/game_sprites.h"
 #include "hud/hint_panel.h"
 #include "hud/hint_panel_stuck.h"
+#include "hud/skip_panel.h"
+#include "interface/count_badge.h"
 #include "interface/interface_kit.h"
 #include "localisation/language_manager.h"
-#include "hud/skip_panel.h"
 #include "localisation/localized_label.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

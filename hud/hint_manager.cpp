@@ -1,10 +1,10 @@
 #include "hud/hint_manager.h"
 
+#include "audio_fx/sound_manager.h"
 #include "base/game_tables.h"
 #include "base/i_game_flow.h"
 #include "hud/game_ui.h"
 #include "level/level_map.h"
-#include "audio_fx/sound_manager.h"
 #include "platform/log/log.h"
 #include "profile/pref_info.h"
 

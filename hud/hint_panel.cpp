@@ -9,8 +9,7 @@ bool HintPanel::CanUseHint() {
     if (PrefInfo::GetTotalHint() > 0) {
         return true;
     }
-    const LevelMap* map =
-        IGameFlow::Instance != nullptr ? IGameFlow::Instance->SelectedLevelMap() : nullptr;
+    const LevelMap* map = IGameFlow::Instance != nullptr ? IGameFlow::Instance->SelectedLevelMap() : nullptr;
     return map != nullptr && map->levelData != nullptr &&
            PrefInfo::IsHintUsedForThisLevel(map->levelData->level, map->levelData->mode);
 }

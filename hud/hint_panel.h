@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/spend_panel.h"
 #include "base/singleton_component.h"
+#include "hud/spend_panel.h"
 #include "platform/scene/ref.h"
 
 // Asks whether to spend a hint on the level in play: one more cut of its solution is revealed.

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "interface/back_button.h"
+#include "audio_fx/sound_manager.h"
 #include "base/i_game_flow.h"
 #include "hud/game_ui.h"
 #include "hud/hint_panel.h"
-#include "audio_fx/sound_manager.h"
+#include "interface/back_button.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "profile/pref_info.h"

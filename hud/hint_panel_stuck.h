@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "platform/scene/ref.h"
 
 class Button;

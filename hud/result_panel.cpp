@@ -4,23 +4,23 @@
 #include <array>
 #include <string_view>
 
-#include "services/analytics_manager.h"
-#include "interface/back_button.h"
-#include "economy/coin_manager.h"
-#include "base/i_game_flow.h"
-#include "localisation/language_manager.h"
-#include "services/master_control.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "base/i_game_flow.h"
+#include "economy/coin_manager.h"
 #include "economy/gift_box.h"
 #include "economy/reward_effect.h"
+#include "interface/back_button.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
 #include "platform/core/random.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "services/analytics_manager.h"
+#include "services/master_control.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "content/game_sprites.h"
-#include "interface/interface_kit.h"
-#include "hud/result_panel.h"
 #include "economy/gift_box.h"
+#include "hud/result_panel.h"
+#include "interface/interface_kit.h"
 #include "localisation/localized_label.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hud/spend_panel.h"
 #include "base/singleton_component.h"
+#include "hud/spend_panel.h"
 #include "platform/scene/ref.h"
 
 // Asks whether to spend a skip on the level in play: it is finished at once, without stars.

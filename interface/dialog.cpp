@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "localisation/language_manager.h"
-#include "interface/message_panel.h"
 #include "audio_fx/sound_manager.h"
+#include "interface/message_panel.h"
+#include "localisation/language_manager.h"
 #include "platform/scene/field_visitor.h"
 #include "platform/scene/node.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "audio_fx/camera_shake.h"
+#include "content/sorting_layer.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
-#include "content/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

@@ -1,8 +1,8 @@
 #include "interface/message_panel.h"
 
+#include "audio_fx/sound_manager.h"
 #include "interface/back_button.h"
 #include "interface/dialog.h"
-#include "audio_fx/sound_manager.h"
 #include "platform/scene/field_visitor.h"
 
 void MessagePanel::Reflect(FieldVisitor& visitor) {

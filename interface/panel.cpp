@@ -1,7 +1,7 @@
 #include "interface/panel.h"
 
-#include "interface/back_button.h"
 #include "audio_fx/sound_manager.h"
+#include "interface/back_button.h"
 #include "platform/anim/animator.h"
 
 namespace {

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
+#include "audio_fx/effect_manager.h"
+#include "audio_fx/sound_manager.h"
 #include "base/game_tables.h"
 #include "base/i_app_controller.h"
 #include "base/i_on_level_finished.h"
 #include "base/theme_table.h"
-#include "audio_fx/effect_manager.h"
-#include "audio_fx/sound_manager.h"
 #include "level/objects/block.h"
 #include "level/objects/collector.h"
 #include "level/objects/deliver_zone.h"
 #include "level/objects/star.h"
 #include "level/objects/star_box.h"
 #include "platform/log/log.h"
-#include "platform/scene/scene.h"
 #include "platform/render/outline_renderer.h"
+#include "platform/scene/scene.h"
 #include "platform/slicer/sliceable_body.h"
 #include "platform/store/preference_store.h"
 #include "platform/time/clock.h"

@@ -3,12 +3,12 @@
 #include <map>
 #include <string>
 
+#include "base/block_type.h"
 #include "base/i_cleanable.h"
 #include "base/level_data.h"
 #include "base/tutorial_plan.h"
 #include "content/sfx.h"
 #include "level/hints/hint.h"
-#include "base/block_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
 #include "platform/scene/ref.h"

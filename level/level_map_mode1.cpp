@@ -8,8 +8,8 @@ void LevelMap_Mode1::Reflect(FieldVisitor& visitor) {
 }
 
 void LevelMap_Mode1::SetRequirement() {
-    ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, currentTotalStar, totalStar, BlockType::Default,
-                   sliceLimit);
+    ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, currentTotalStar, totalStar,
+                           BlockType::Default, sliceLimit);
 }
 
 void LevelMap_Mode1::Check() {

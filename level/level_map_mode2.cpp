@@ -1,7 +1,7 @@
 #include "level/level_map_mode2.h"
 
-#include "base/i_target_display.h"
 #include "audio_fx/sound_manager.h"
+#include "base/i_target_display.h"
 #include "level/objects/block.h"
 
 void LevelMap_Mode2::Reflect(FieldVisitor& visitor) {
@@ -11,8 +11,8 @@ void LevelMap_Mode2::Reflect(FieldVisitor& visitor) {
 }
 
 void LevelMap_Mode2::SetRequirement() {
-    ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, static_cast<int>(currentTotalMass), totalMass, type,
-                   sliceLimit);
+    ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, static_cast<int>(currentTotalMass),
+                           totalMass, type, sliceLimit);
 }
 
 void LevelMap_Mode2::OnBlockDetroyed(Block& block, float mass) {

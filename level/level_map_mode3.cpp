@@ -4,7 +4,7 @@
 
 void LevelMap_Mode3::SetRequirement() {
     ITargetDisplay::Target(currentTotalSlice, totalPossibleSlice, currentTotalStarBox, totalStarBox,
-                   BlockType::Default, sliceLimit);
+                           BlockType::Default, sliceLimit);
 }
 
 void LevelMap_Mode3::Check() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "localisation/language_manager.h"
 #include "localisation/language.h"
+#include "localisation/language_manager.h"
 #include "platform/log/log.h"
 #include "profile/pref_info.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "interface/interface_look.h"
 #include "base/theme_table.h"
+#include "interface/interface_look.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include "base/chapters.h"
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
+#include "menu/level_button.h"
+#include "menu/level_button_manager.h"
+#include "menu/lock_panel.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/level_button.h"
-#include "menu/level_button_manager.h"
-#include "menu/lock_panel.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "base/game_tables.h"
-#include "base/game_mode.h"
-#include "base/i_on_purchased.h"
-#include "localisation/language_manager.h"
-#include "base/theme_table.h"
 #include "audio_fx/sound_manager.h"
+#include "base/game_mode.h"
+#include "base/game_tables.h"
+#include "base/i_on_purchased.h"
+#include "base/theme_table.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 

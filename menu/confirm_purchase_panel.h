@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/game_mode.h"
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "platform/scene/ref.h"
 
 class Button;

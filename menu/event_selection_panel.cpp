@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interface/back_button.h"
 #include "audio_fx/sound_manager.h"
+#include "interface/back_button.h"
 #include "platform/anim/tween.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

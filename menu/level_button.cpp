@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "audio_fx/sound_manager.h"
 #include "base/chapters.h"
 #include "interface/interface_look.h"
 #include "localisation/language_manager.h"
-#include "audio_fx/sound_manager.h"
+#include "menu/button_view_properties.h"
+#include "menu/level_button_manager.h"
+#include "menu/mode_button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
-#include "menu/button_view_properties.h"
-#include "menu/level_button_manager.h"
-#include "menu/mode_button.h"
 
 namespace {
 

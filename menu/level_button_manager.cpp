@@ -7,17 +7,22 @@
 #include <string>
 #include <utility>
 
-#include "menu/back_ground_manager.h"
+#include "audio_fx/sound_manager.h"
 #include "base/chapters.h"
-#include "economy/confirm_purchase_panel2.h"
 #include "base/game_tables.h"
 #include "base/i_app_controller.h"
-#include "interface/interface_look.h"
-#include "localisation/language_manager.h"
-#include "interface/message_panel.h"
 #include "base/theme_table.h"
-#include "audio_fx/sound_manager.h"
+#include "economy/confirm_purchase_panel2.h"
+#include "interface/interface_look.h"
+#include "interface/message_panel.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
+#include "menu/back_ground_manager.h"
+#include "menu/level_button.h"
+#include "menu/level_mode_header.h"
+#include "menu/lock_panel.h"
+#include "menu/mode_button.h"
+#include "menu/mode_button_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/lerp.h"
 #include "platform/engine/game.h"
@@ -30,11 +35,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
-#include "menu/level_button.h"
-#include "menu/level_mode_header.h"
-#include "menu/lock_panel.h"
-#include "menu/mode_button.h"
-#include "menu/mode_button_manager.h"
 
 namespace {
 
@@ -519,9 +519,8 @@ void LevelButtonManager::OnSelected(const LevelDataPtr& levelData) {
         if (!PrefInfo::GetChapterUnlock(chapter, levelData->mode)) {
             tempLevelData = levelData;
             if (ConfirmPurchasePanel2* confirm = ConfirmPurchasePanel2::Required("the level list")) {
-                confirm->Show(
-                    *this, LanguageManager::LookUp("Confirm_Unlock_Chapter_Text", "UNLOCK CHAPTER"),
-                    LockPanel::ChapterPrice(chapter, levelData->mode));
+                confirm->Show(*this, LanguageManager::LookUp("Confirm_Unlock_Chapter_Text", "UNLOCK CHAPTER"),
+                              LockPanel::ChapterPrice(chapter, levelData->mode));
             }
             return;
         }

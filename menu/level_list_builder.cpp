@@ -6,6 +6,9 @@
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
 #include "interface/swipe_handler.h"
+#include "menu/chapter_builder.h"
+#include "menu/level_button_manager.h"
+#include "menu/level_mode_header.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -15,9 +18,6 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/chapter_builder.h"
-#include "menu/level_button_manager.h"
-#include "menu/level_mode_header.h"
 
 namespace {
 

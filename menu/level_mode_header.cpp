@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "base/game_tables.h"
-#include "localisation/language_manager.h"
 #include "base/theme_table.h"
+#include "localisation/language_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "economy/coin_manager.h"
-#include "base/i_app_controller.h"
-#include "interface/interface_look.h"
-#include "localisation/language_manager.h"
-#include "base/price_data.h"
-#include "base/theme_table.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "base/i_app_controller.h"
+#include "base/price_data.h"
+#include "base/theme_table.h"
+#include "economy/coin_manager.h"
+#include "interface/interface_look.h"
+#include "localisation/language_manager.h"
 #include "platform/engine/game.h"
 #include "platform/sdk/vibration.h"
 #include "platform/ui/canvas_group.h"

@@ -4,18 +4,20 @@
 #include <array>
 #include <charconv>
 
-#include "interface/back_button.h"
-#include "menu/back_ground_manager.h"
-#include "base/game_tables.h"
 #include "base/data_loader.h"
 #include "base/dialog_type.h"
-#include "panels/exit.h"
+#include "base/game_tables.h"
 #include "base/i_spin_readiness.h"
-#include "localisation/language_manager.h"
-#include "interface/message_panel.h"
 #include "economy/present_box.h"
-#include "services/upgrade_panel.h"
+#include "interface/back_button.h"
+#include "interface/message_panel.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
+#include "menu/back_ground_manager.h"
+#include "menu/level_button_manager.h"
+#include "menu/mode_button.h"
+#include "menu/mode_button_manager.h"
+#include "panels/exit.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/engine/game.h"
@@ -23,9 +25,7 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
-#include "menu/level_button_manager.h"
-#include "menu/mode_button.h"
-#include "menu/mode_button_manager.h"
+#include "services/upgrade_panel.h"
 
 namespace {
 

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <string>
 
-#include "economy/coin_manager.h"
-#include "base/game_tables.h"
-#include "profile/mode_opening.h"
-#include "base/dialog_type.h"
-#include "interface/interface_look.h"
-#include "localisation/language_manager.h"
-#include "interface/message_panel.h"
 #include "audio_fx/sound_manager.h"
+#include "base/dialog_type.h"
+#include "base/game_tables.h"
+#include "economy/coin_manager.h"
+#include "interface/interface_look.h"
+#include "interface/message_panel.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
+#include "menu/confirm_purchase_panel.h"
+#include "menu/mode_button_manager.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
+#include "profile/mode_opening.h"
 #include "profile/pref_info.h"
-#include "menu/confirm_purchase_panel.h"
-#include "menu/mode_button_manager.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "menu/back_ground_manager.h"
 #include "base/chapters.h"
-#include "economy/confirm_purchase_panel2.h"
 #include "base/i_app_controller.h"
-#include "localisation/language_manager.h"
 #include "base/price_data.h"
+#include "economy/confirm_purchase_panel2.h"
+#include "localisation/language_manager.h"
+#include "menu/back_ground_manager.h"
+#include "menu/level_button_manager.h"
+#include "menu/mode_button.h"
 #include "platform/scene/node.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "profile/pref_info.h"
-#include "menu/level_button_manager.h"
-#include "menu/mode_button.h"
 
 namespace {
 

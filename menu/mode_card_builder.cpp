@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "base/theme_table.h"
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
-#include "base/theme_table.h"
+#include "menu/mode_button.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/mode_button.h"
 
 namespace {
 

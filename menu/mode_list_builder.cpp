@@ -2,13 +2,13 @@
 
 #include "base/game_tables.h"
 #include "interface/interface_kit.h"
+#include "menu/mode_button_manager.h"
+#include "menu/mode_card_builder.h"
 #include "platform/scene/node.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/mode_button_manager.h"
-#include "menu/mode_card_builder.h"
 
 namespace {
 

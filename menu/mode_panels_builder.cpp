@@ -2,6 +2,7 @@
 
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
+#include "menu/confirm_purchase_panel.h"
 #include "panels/mode_unlocked_panel.h"
 #include "panels/special_level_panel.h"
 #include "platform/scene/node.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/confirm_purchase_panel.h"
 
 namespace {
 

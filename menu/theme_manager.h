@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/singleton_component.h"
-#include "platform/scene/ref.h"
 #include "menu/mode_theme_component.h"
+#include "platform/scene/ref.h"
 
 class UIComponent;
 

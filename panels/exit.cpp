@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "interface/back_button.h"
-#include "base/i_app_controller.h"
-#include "localisation/language_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "base/i_app_controller.h"
+#include "interface/back_button.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
 #include "platform/engine/game.h"
 #include "platform/log/log.h"
 
@@ -15,7 +15,8 @@ void Exit::Active() {
     BackButton::Register(*this);
     SoundManager::Play(SFX::popUpOpen, 1.0f);
     node().SetActive(true);
-    const int minutes = IAppController::Instance != nullptr ? IAppController::Instance->currentPlayTime / 60 : 0;
+    const int minutes =
+        IAppController::Instance != nullptr ? IAppController::Instance->currentPlayTime / 60 : 0;
     text = FormatText(LanguageManager::LookUp("Exit_PlayTime_Text"), {std::to_string(minutes)});
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "panels/exit.h"
 #include "interface/interface_kit.h"
 #include "interface/text_feed.h"
+#include "panels/exit.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

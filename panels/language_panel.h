@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "localisation/language_picker.h"
 
 class InterfaceKit;

@@ -4,10 +4,10 @@
 
 #include "base/game_tables.h"
 #include "base/i_game_flow.h"
-#include "content/game_sprites.h"
-#include "localisation/language_manager.h"
 #include "base/theme_table.h"
+#include "content/game_sprites.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 

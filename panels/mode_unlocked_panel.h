@@ -2,8 +2,8 @@
 
 #include "base/game_mode.h"
 #include "base/level_data.h"
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "platform/scene/ref.h"
 
 class Text;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "platform/scene/ref.h"
 
 // The sound, music and vibration switches, the language flag and the version. Each switch shows one of

@@ -6,11 +6,11 @@
 
 #include "content/game_sprites.h"
 #include "interface/interface_kit.h"
+#include "interface/text_feed.h"
+#include "localisation/format_text.h"
 #include "localisation/language_manager.h"
 #include "panels/language_panel.h"
 #include "panels/settings.h"
-#include "interface/text_feed.h"
-#include "localisation/format_text.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/level_data.h"
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 #include "platform/scene/ref.h"
 #include "platform/time/routine.h"
 

@@ -1,9 +1,9 @@
 #include "services/master_control.h"
 
 #include "base/i_on_purchased.h"
-#include "localisation/language_manager.h"
-#include "interface/message_panel.h"
 #include "base/i_on_watch_ad.h"
+#include "interface/message_panel.h"
+#include "localisation/language_manager.h"
 #include "services/rewarded_video_stand_in.h"
 
 void MasterControl::ShowRewardedAd(RewardType rewardType, IOnPurchased* listener) {

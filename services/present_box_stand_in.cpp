@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "interface/back_button.h"
+#include "audio_fx/sound_manager.h"
 #include "content/game_sprites.h"
+#include "interface/back_button.h"
 #include "interface/interface_kit.h"
 #include "localisation/language_manager.h"
-#include "audio_fx/sound_manager.h"
 #include "localisation/localized_label.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/node.h"

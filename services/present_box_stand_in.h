@@ -10,8 +10,8 @@ class InterfaceKit;
 class Node;
 class Text;
 
-// Local stand-in: shows a prize until the present box with its unwrapping arrives: a card with the prize of each slot and a
-// button to take it. The prize is credited as soon as the card opens.
+// Local stand-in: shows a prize until the present box with its unwrapping arrives: a card with the prize of
+// each slot and a button to take it. The prize is credited as soon as the card opens.
 class PresentBoxStandIn : public ComponentBase<PresentBoxStandIn, PresentBox>, public IOnBack {
 public:
     // One line per slot of the present box.

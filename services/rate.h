@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 
 // Local stand-in: the rating prompt. Its panel has no look yet.
 class Rate : public ComponentBase<Rate, SingletonComponent<Rate, Panel>> {

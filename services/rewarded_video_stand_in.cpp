@@ -4,12 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "interface/back_button.h"
 #include "content/game_sprites.h"
+#include "interface/back_button.h"
 #include "interface/interface_kit.h"
-#include "localisation/language_manager.h"
-#include "services/master_control.h"
 #include "localisation/format_text.h"
+#include "localisation/language_manager.h"
 #include "localisation/localized_label.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
+#include "services/master_control.h"
 
 namespace {
 

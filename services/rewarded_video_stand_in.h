@@ -9,9 +9,9 @@ class Node;
 class Text;
 class UIImage;
 
-// Local stand-in: plays the rewarded videos until the game has an advertising network: a full-screen "video" that runs a
-// couple of seconds with its progress and a countdown and then counts as watched. Closing it early (its
-// close button or the back key) counts as not watched.
+// Local stand-in: plays the rewarded videos until the game has an advertising network: a full-screen "video"
+// that runs a couple of seconds with its progress and a countdown and then counts as watched. Closing it
+// early (its close button or the back key) counts as not watched.
 class RewardedVideoStandIn
     : public ComponentBase<RewardedVideoStandIn, SingletonComponent<RewardedVideoStandIn>>,
       public IOnBack {

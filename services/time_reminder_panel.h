@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interface/panel.h"
 #include "base/singleton_component.h"
+#include "interface/panel.h"
 
 // Local stand-in: reminds the player how long they have been playing. Its panel has no look yet.
 class TimeReminderPanel

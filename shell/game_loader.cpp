@@ -5,8 +5,6 @@
 #include <string>
 
 #include "flow/controller.h"
-#include "shell/loading_bar.h"
-#include "shell/loading_label.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tint.h"
 #include "platform/log/log.h"
@@ -15,6 +13,8 @@
 #include "platform/sdk/social_sdk.h"
 #include "platform/time/clock.h"
 #include "profile/pref_info.h"
+#include "shell/loading_bar.h"
+#include "shell/loading_label.h"
 
 namespace {
 constexpr double TIME_TOLERANCE = 1e-6;

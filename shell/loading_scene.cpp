@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "shell/game_loader.h"
-#include "shell/loading_bar.h"
-#include "shell/loading_label.h"
-#include "shell/loading_screen_view.h"
-#include "shell/loading_transition.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tint.h"
 #include "platform/engine/game.h"
 #include "platform/render/camera.h"
+#include "shell/game_loader.h"
+#include "shell/loading_bar.h"
+#include "shell/loading_label.h"
+#include "shell/loading_screen_view.h"
+#include "shell/loading_transition.h"
 
 namespace {
 

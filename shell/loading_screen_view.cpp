@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "content/game_sprites.h"
-#include "shell/loading_bar.h"
-#include "shell/loading_label.h"
+#include "content/sorting_layer.h"
 #include "platform/anim/tint.h"
 #include "platform/render/draw_helpers.h"
 #include "platform/render/rounded_rect.h"
-#include "content/sorting_layer.h"
 #include "platform/scene/node.h"
+#include "shell/loading_bar.h"
+#include "shell/loading_label.h"
 
 namespace {
 

@@ -4,18 +4,18 @@
 #include <memory>
 #include <thread>
 
-#include "shell/game_renderer.h"
-#include "shell/game_scene.h"
-#include "localisation/language_manager.h"
-#include "shell/loading_scene.h"
 #include "audio_fx/sound_library_builder.h"
 #include "audio_fx/sound_manager.h"
+#include "localisation/language_manager.h"
 #include "platform/audio/sdl_mixer_audio_device.h"
 #include "platform/engine/game.h"
 #include "platform/input/sdl_event_pump.h"
 #include "platform/render/window.h"
 #include "platform/scene/stepwise_scene_load.h"
 #include "platform/sdk/social_sdk.h"
+#include "shell/game_renderer.h"
+#include "shell/game_scene.h"
+#include "shell/loading_scene.h"
 
 namespace {
 

@@ -13,7 +13,8 @@ const std::regex INCLUDE_LINE(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
 constexpr std::string_view ENGINE_FOLDER = "platform";
 
 bool StartsWithFolder(const std::string& path, const std::string& folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+           path[folder.size()] == '/';
 }
 
 std::string Trimmed(const std::string& text) {
@@ -100,7 +101,8 @@ void LayerCheck::CheckFile(const std::filesystem::path& root, const std::string&
         const std::string include = match[2];
         if (match[1] == "<") {
             if (!inEngine && std::regex_search(include, ENGINE_ONLY_HEADER)) {
-                found.push_back({file, lineNumber, include, "only the engine layer may include this library"});
+                found.push_back(
+                    {file, lineNumber, include, "only the engine layer may include this library"});
             }
             continue;
         }

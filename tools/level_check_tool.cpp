@@ -11,12 +11,12 @@
 #include <set>
 #include <system_error>
 
-#include "shell/game_components.h"
 #include "level/level_map.h"
 #include "platform/core/data_folder.h"
 #include "platform/engine/game.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/node_loader.h"
+#include "shell/game_components.h"
 #include "tools/level_files.h"
 
 namespace fs = std::filesystem;

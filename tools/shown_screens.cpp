@@ -5,10 +5,10 @@
 #include "hud/game_ui.h"
 #include "interface/message_panel.h"
 #include "interface/panel.h"
-#include "platform/scene/node.h"
-#include "platform/scene/scene.h"
 #include "menu/level_button_manager.h"
 #include "menu/mode_button_manager.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "content/game_sprites.h"
+#include "content/sorting_layer.h"
 #include "level/hints/hint.h"
 #include "level/objects/view_drawing.h"
-#include "content/sorting_layer.h"
 #include "platform/scene/node.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "level/level_map.h"
-#include "base/theme_table.h"
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "base/theme_table.h"
+#include "level/level_map.h"
 #include "level/objects/water_drag.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/collision2d.h"

@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "base/block_type.h"
 #include "base/game_mode.h"
 #include "base/i_cleanable.h"
-#include "base/block_type.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"

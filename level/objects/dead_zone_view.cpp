@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "content/game_sprites.h"
+#include "content/sorting_layer.h"
 #include "level/objects/dead_zone.h"
 #include "level/objects/view_drawing.h"
 #include "platform/physics/box_collider2d.h"
-#include "content/sorting_layer.h"
 #include "platform/scene/node.h"
 
 namespace {

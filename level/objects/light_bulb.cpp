@@ -1,7 +1,7 @@
 #include "level/objects/light_bulb.h"
 
-#include "level/level_map.h"
 #include "audio_fx/sound_manager.h"
+#include "level/level_map.h"
 
 void LightBulb::SetUp(LevelMap& levelMap) {
     selectedLevelMap = &levelMap;

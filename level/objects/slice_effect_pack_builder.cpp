@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "content/game_sprites.h"
+#include "content/particle_presets.h"
+#include "content/sorting_layer.h"
 #include "level/objects/slice_line.h"
 #include "platform/render/line_renderer.h"
-#include "content/particle_presets.h"
 #include "platform/render/particle_system.h"
-#include "content/sorting_layer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/node.h"

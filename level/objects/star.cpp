@@ -1,7 +1,7 @@
 #include "level/objects/star.h"
 
-#include "level/level_map.h"
 #include "audio_fx/sound_manager.h"
+#include "level/level_map.h"
 #include "level/objects/block.h"
 #include "level/objects/show_effect.h"
 #include "level/objects/theme_color.h"

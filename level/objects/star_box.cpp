@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "audio_fx/sound_manager.h"
 #include "content/game_sprites.h"
 #include "level/level_map.h"
-#include "audio_fx/sound_manager.h"
 #include "level/objects/deliver_zone.h"
 #include "level/objects/show_effect.h"
 #include "level/objects/theme_color.h"

@@ -1,7 +1,7 @@
 #include "level/objects/star_box_pumpkin.h"
 
-#include "level/level_map.h"
 #include "base/theme_table.h"
+#include "level/level_map.h"
 
 void StarBox_Pumpkin::SetUp(LevelMap& levelMap) {
     selectedLevelMap = &levelMap;

@@ -4,10 +4,10 @@
 #include <numbers>
 
 #include "content/game_sprites.h"
+#include "content/sorting_layer.h"
 #include "level/objects/star.h"
 #include "level/objects/view_drawing.h"
 #include "platform/log/log.h"
-#include "content/sorting_layer.h"
 #include "platform/scene/node.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "level/objects/swipe_slicer.h"
 
-#include "level/level_map.h"
 #include "level/hints/hint.h"
+#include "level/level_map.h"
 #include "level/objects/block.h"
 #include "level/objects/slice_line.h"
 #include "level/objects/slice_listener.h"

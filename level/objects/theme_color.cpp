@@ -1,7 +1,7 @@
 #include "level/objects/theme_color.h"
 
-#include "level/level_map.h"
 #include "base/theme_table.h"
+#include "level/level_map.h"
 
 Color ThemeColorOf(BlockType type, const LevelMap* levelMap) {
     if (type != BlockType::Default) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/render/draw_list.h"
 #include "platform/geometry/polygon.h"
+#include "platform/render/draw_list.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "platform/render/render_components.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/outline_renderer.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/component_registry.h"
-#include "platform/render/outline_renderer.h"
 
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera");

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/geometry/triangulation.h"
 #include "platform/render/drawn_outline.h"
 #include "platform/render/path_stroke.h"
 #include "platform/scene/node.h"
 #include "platform/slicer/piece_mesh.h"
 #include "platform/slicer/sliceable_body.h"
-#include "platform/geometry/triangulation.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/vec2.h"
-#include "platform/slicer/piece_limits.h"
 #include "platform/geometry/polygon.h"
+#include "platform/slicer/piece_limits.h"
 
 // What one cut made of a polygon. Both lists are empty when the segment did not cut it; their
 // areas together make up the whole polygon when it did.

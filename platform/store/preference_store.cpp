@@ -275,8 +275,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::InMemory(Log& log) {
     return store;
 }
 
-PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl)
-    : impl_(std::move(impl)) {}
+PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 PreferenceStore::~PreferenceStore() {
     Flush();

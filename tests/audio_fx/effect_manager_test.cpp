@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "content/sorting_layer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
-#include "content/sorting_layer.h"
 #include "tests/audio_fx/effect_world.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/chapters.h"
-#include "flow/controller.h"
 #include "base/data_loader.h"
+#include "flow/controller.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
 

@@ -19,8 +19,9 @@ TEST(WiringFault, TheReleaseBuildLogsAMissingPartOnceAndGoesOn) {
     EXPECT_EQ(IGameFlow::Required("the result panel"), nullptr);
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].level, Log::Level::Error);
-    EXPECT_EQ(log.Lines()[0].text,
-              "Wiring fault: no (anonymous namespace)::Catalogue in the scene, needed by the start of the game");
+    EXPECT_EQ(
+        log.Lines()[0].text,
+        "Wiring fault: no (anonymous namespace)::Catalogue in the scene, needed by the start of the game");
     EXPECT_EQ(log.Lines()[1].text, "Wiring fault: no IGameFlow in the scene, needed by the result panel");
 }
 #else

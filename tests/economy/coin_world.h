@@ -4,8 +4,8 @@
 #include <string>
 
 #include "economy/coin_manager.h"
-#include "interface/interface_kit.h"
 #include "economy/coin_panel.h"
+#include "interface/interface_kit.h"
 #include "platform/engine/game.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"

@@ -9,13 +9,13 @@
 #include "economy/coin_manager.h"
 #include "hud/hint_manager.h"
 #include "interface/interface_kit.h"
-#include "services/present_box_stand_in.h"
 #include "platform/core/random.h"
 #include "platform/engine/game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
+#include "services/present_box_stand_in.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "hud/game_ui.h"
-#include "hud/result_panel.h"
 #include "audio_fx/coin_effect.h"
 #include "audio_fx/icon_fly.h"
 #include "economy/result_coin_overlay.h"
+#include "hud/game_ui.h"
+#include "hud/result_panel.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"

@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "flow/controller.h"
-#include "interface/dialog.h"
-#include "flow/game_controller.h"
-#include "shell/game_scene.h"
-#include "content/game_sprites.h"
-#include "hud/game_ui.h"
-#include "localisation/language_manager.h"
-#include "interface/message_panel.h"
-#include "hud/result_panel.h"
-#include "base/theme_table.h"
 #include "base/goal_icon.h"
+#include "base/theme_table.h"
+#include "content/game_sprites.h"
+#include "flow/controller.h"
+#include "flow/game_controller.h"
+#include "hud/game_ui.h"
+#include "hud/result_panel.h"
+#include "interface/dialog.h"
+#include "interface/message_panel.h"
+#include "localisation/language_manager.h"
 #include "platform/engine/game.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
+#include "shell/game_scene.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

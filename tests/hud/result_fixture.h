@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "interface/interface_kit.h"
 #include "hud/result_panel.h"
 #include "hud/result_panel_layout.h"
-#include "services/rewarded_video_stand_in.h"
+#include "interface/interface_kit.h"
 #include "platform/ui/button.h"
+#include "services/rewarded_video_stand_in.h"
 #include "tests/support/flow_fixture.h"
 
 // The in-game flow with the result panel and the rewarded-video stand-in built as the game builds them,

@@ -2,13 +2,13 @@
 
 #include "economy/coin_manager.h"
 #include "flow/game_controller.h"
-#include "shell/game_scene.h"
-#include "level/level_map.h"
 #include "hud/result_panel.h"
 #include "level/hints/hint.h"
+#include "level/level_map.h"
 #include "level/objects/swipe_slicer.h"
 #include "platform/engine/game.h"
 #include "platform/ui/button.h"
+#include "shell/game_scene.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "hud/game_ui.h"
 #include "base/i_on_level_finished.h"
+#include "hud/game_ui.h"
 #include "level/level_generator.h"
 #include "level/level_map.h"
 #include "platform/engine/game.h"

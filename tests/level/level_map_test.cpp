@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/level_map_mode3.h"
 #include "base/theme_table.h"
+#include "level/level_map_mode3.h"
 #include "level/objects/block.h"
 #include "level/objects/collector.h"
 #include "platform/render/outline_renderer.h"

@@ -13,8 +13,8 @@
 #include "localisation/language.h"
 #include "localisation/language_table.h"
 #include "platform/core/data_folder.h"
-#include "tools/layer_check.h"
 #include "platform/core/json_file.h"
+#include "tools/layer_check.h"
 
 namespace {
 

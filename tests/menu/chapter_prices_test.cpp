@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/controller.h"
 #include "base/price_data.h"
+#include "flow/controller.h"
 #include "platform/core/data_folder.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/transform.h"
 #include "menu/xmas_panel.h"
+#include "platform/scene/transform.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/theme_table.h"
 #include "interface/dialog.h"
 #include "interface/message_panel.h"
-#include "base/theme_table.h"
+#include "menu/level_mode_header.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/level_mode_header.h"
 #include "tests/menu/level_list_fixture.h"
 
 namespace {

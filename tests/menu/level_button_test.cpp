@@ -5,9 +5,9 @@
 #include <string>
 
 #include "interface/interface_look.h"
+#include "menu/button_view_properties.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/button_view_properties.h"
 #include "tests/menu/level_list_fixture.h"
 
 namespace {

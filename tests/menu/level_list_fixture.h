@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "flow/controller.h"
 #include "base/data_loader.h"
+#include "flow/controller.h"
 #include "flow/game_controller.h"
-#include "shell/game_scene.h"
-#include "platform/engine/game.h"
-#include "platform/scene/node.h"
-#include "platform/ui/button.h"
-#include "profile/pref_info.h"
 #include "menu/level_button.h"
 #include "menu/level_button_manager.h"
 #include "menu/lock_panel.h"
 #include "menu/mode_button.h"
 #include "menu/mode_button_manager.h"
+#include "platform/engine/game.h"
+#include "platform/scene/node.h"
+#include "platform/ui/button.h"
+#include "profile/pref_info.h"
+#include "shell/game_scene.h"
 #include "tests/support/temp_dir.h"
 
 // A mode card that counts the mode-lock dialogs it is asked for.

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "flow/controller.h"
 #include "base/dialog_type.h"
-#include "shell/game_scene.h"
+#include "flow/controller.h"
+#include "interface/message_panel.h"
 #include "localisation/language_manager.h"
 #include "menu/menu_controller.h"
-#include "interface/message_panel.h"
 #include "platform/engine/game.h"
 #include "platform/input/back_key.h"
 #include "platform/scene/node.h"
+#include "platform/time/date_time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "platform/time/date_time.h"
 #include "profile/pref_info.h"
+#include "shell/game_scene.h"
 #include "tools/shown_screens.h"
 
 namespace {

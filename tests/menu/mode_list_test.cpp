@@ -3,21 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "menu/back_ground_manager.h"
+#include "base/price_data.h"
+#include "base/theme_table.h"
 #include "economy/coin_manager.h"
 #include "economy/confirm_purchase_panel2.h"
 #include "interface/dialog.h"
 #include "interface/message_panel.h"
-#include "base/price_data.h"
-#include "base/theme_table.h"
+#include "menu/back_ground_manager.h"
+#include "menu/confirm_purchase_panel.h"
+#include "menu/level_button_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/confirm_purchase_panel.h"
-#include "menu/level_button_manager.h"
 #include "tests/menu/mode_menu_fixture.h"
 
 namespace {

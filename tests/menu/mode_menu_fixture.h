@@ -8,16 +8,16 @@
 
 #include "flow/controller.h"
 #include "flow/game_controller.h"
-#include "shell/game_scene.h"
 #include "localisation/language_manager.h"
 #include "menu/menu_controller.h"
+#include "menu/mode_button.h"
+#include "menu/mode_button_manager.h"
 #include "platform/engine/game.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "profile/pref_info.h"
-#include "menu/mode_button.h"
-#include "menu/mode_button_manager.h"
+#include "shell/game_scene.h"
 #include "tests/support/temp_dir.h"
 
 // The whole game scene on a profile file, in English, landing in the menu (three open levels of the first

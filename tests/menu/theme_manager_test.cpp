@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/ui_component.h"
 #include "platform/engine/game.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
-#include "menu/ui_component.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "interface/back_button.h"
-#include "economy/confirm_purchase_panel2.h"
 #include "base/game_mode.h"
 #include "base/i_on_purchased.h"
-#include "localisation/language_manager.h"
+#include "economy/confirm_purchase_panel2.h"
 #include "economy/reward_panel.h"
+#include "interface/back_button.h"
+#include "localisation/language_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "tests/economy/coin_world.h"

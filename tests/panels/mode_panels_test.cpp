@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "base/theme_table.h"
 #include "panels/mode_unlocked_panel.h"
 #include "panels/special_level_panel.h"
-#include "base/theme_table.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "tests/menu/mode_menu_fixture.h"

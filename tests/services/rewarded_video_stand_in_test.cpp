@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/i_on_purchased.h"
-#include "services/master_control.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
+#include "services/master_control.h"
 #include "tests/hud/result_fixture.h"
 
 namespace {

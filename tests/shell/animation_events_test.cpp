@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/loading_transition.h"
 #include "menu/menu_transition.h"
 #include "menu/title_openning.h"
 #include "platform/engine/game.h"
+#include "shell/loading_transition.h"
 #include "tests/support/recording_services.h"
 
 namespace {

@@ -7,16 +7,16 @@
 
 #include "flow/controller.h"
 #include "flow/game_controller.h"
-#include "shell/game_loader.h"
-#include "shell/game_scene.h"
-#include "shell/loading_label.h"
-#include "shell/loading_scene.h"
 #include "platform/anim/skeleton_animation.h"
 #include "platform/anim/tint.h"
 #include "platform/engine/game.h"
 #include "platform/scene/stepwise_scene_load.h"
 #include "platform/sdk/social_sdk.h"
 #include "profile/pref_info.h"
+#include "shell/game_loader.h"
+#include "shell/game_scene.h"
+#include "shell/loading_label.h"
+#include "shell/loading_scene.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

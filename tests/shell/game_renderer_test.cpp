@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "shell/game_renderer.h"
-#include "shell/game_scene.h"
 #include "base/theme_table.h"
 #include "platform/engine/game.h"
 #include "platform/render/camera.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/render/shape_renderer.h"
 #include "platform/scene/scene.h"
+#include "shell/game_renderer.h"
+#include "shell/game_scene.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include "flow/controller.h"
 #include "flow/game_controller.h"
-#include "shell/game_scene.h"
+#include "level/hints/hint.h"
 #include "level/level_generator.h"
 #include "level/level_map.h"
-#include "level/hints/hint.h"
 #include "level/objects/swipe_slicer.h"
 #include "platform/engine/game.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
+#include "shell/game_scene.h"
 
 namespace {
 

@@ -43,10 +43,12 @@ TEST(LayerCheck, NamesTheFileAndTheIncludeThatBreakTheLayers) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"mid/lower.cpp", "#include \"low/a.h\"\n#include \"mid/b.h\"\n#include <vector>\n#include \"own.h\"\n", ""},
+        {"mid/lower.cpp",
+         "#include \"low/a.h\"\n#include \"mid/b.h\"\n#include <vector>\n#include \"own.h\"\n", ""},
         {"mid/upward.cpp", "#include <string>\n\n  #  include \"high/c.h\"\n",
          "mid/upward.cpp:3: includes high/c.h: mid may not reach up to high"},
-        {"low/cycle.h", "#include \"mid/d.h\"\n", "low/cycle.h:1: includes mid/d.h: low may not reach up to mid"},
+        {"low/cycle.h", "#include \"mid/d.h\"\n",
+         "low/cycle.h:1: includes mid/d.h: low may not reach up to mid"},
         {"high/library.cpp", "#include <SDL.h>\n",
          "high/library.cpp:1: includes SDL.h: only the engine layer may include this library"},
         {"platform/core/library.cpp", "#include <box2d/box2d.h>\n#include \"platform/render/e.h\"\n",

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/internal/box2d_math.h"
 #include "platform/geometry/polygon.h"
+#include "platform/physics/internal/box2d_math.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "flow/controller.h"
 #include "base/theme_table.h"
+#include "flow/controller.h"
 #include "level/hints/hint.h"
 #include "level/hints/hint_view.h"
 #include "platform/render/draw_list.h"

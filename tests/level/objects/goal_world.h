@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "base/goal_icon.h"
 #include "level/level_map_mode3.h"
 #include "level/objects/deliver_zone.h"
-#include "base/goal_icon.h"
 #include "level/objects/star_box.h"
 #include "platform/engine/game.h"
 #include "platform/physics/box_collider2d.h"

@@ -5,17 +5,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "shell/game_renderer.h"
-#include "shell/game_scene.h"
+#include "base/theme_table.h"
 #include "level/level_generator.h"
 #include "level/level_map.h"
-#include "base/theme_table.h"
 #include "level/objects/deliver_zone.h"
 #include "level/objects/star_box.h"
 #include "platform/engine/game.h"
 #include "platform/render/camera.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/scene/node.h"
+#include "shell/game_renderer.h"
+#include "shell/game_scene.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "shell/game_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/render/sdl_render_device.h"
+#include "shell/game_renderer.h"
 #include "tests/level/objects/swipe_fixture.h"
 
 namespace {

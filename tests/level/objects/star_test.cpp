@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "level/level_map_mode1.h"
 #include "base/theme_table.h"
+#include "level/level_map_mode1.h"
 #include "level/objects/block.h"
 #include "level/objects/star.h"
 #include "level/objects/xmas_candy.h"

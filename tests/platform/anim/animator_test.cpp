@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/loading_transition.h"
 #include "platform/anim/animation_event_receiver.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/tint.h"
 #include "platform/engine/game.h"
+#include "shell/loading_transition.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "platform/audio/audio_clip.h"
 #include "content/sounds/clip_library.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/sdl_mixer_audio_device.h"
 #include "platform/log/log.h"
 

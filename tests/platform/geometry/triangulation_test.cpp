@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/slicer/mesh_data.h"
 #include "platform/geometry/triangulation.h"
+#include "platform/slicer/mesh_data.h"
 #include "tests/platform/slicer/shapes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/edge_collider2d.h"
 #include "platform/geometry/convex_decomposition.h"
+#include "platform/physics/edge_collider2d.h"
 #include "tests/platform/physics/physics_fixture.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/sorting_layer.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/render/null_render_device.h"
-#include "platform/render/shape_renderer.h"
-#include "content/sorting_layer.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/render/outline_renderer.h"
+#include "platform/render/shape_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/slicer/piece_mesh.h"
 #include "tests/platform/render/render_fixture.h"
 
