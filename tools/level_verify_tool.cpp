@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/core/data_folder.h"
 #include "tools/level_files.h"
@@ -58,18 +59,18 @@ int LevelVerifyTool::Verify(const std::vector<fs::path>& files, unsigned threads
     std::atomic<size_t> next{0};
     std::mutex report;
     size_t done = 0;
-    size_t failed = 0;
+    std::vector<LevelVerdict> verdicts(toVerify.size());
     // Each worker runs its own headless games: the engine keeps one current game per thread.
     const auto work = [&] {
         for (size_t i = next++; i < toVerify.size(); i = next++) {
-            const LevelVerdict verdict = LevelVerifier::Verify(toVerify[i], pause);
+            LevelVerdict verdict = LevelVerifier::Verify(toVerify[i], pause);
             const std::lock_guard lock(report);
             ++done;
-            failed += verdict.Passed() ? 0 : 1;
             out_ << Line(toVerify[i], verdict, done, toVerify.size()) << std::endl;
             if (!verdict.loadError.empty()) {
                 err_ << toVerify[i].string() << ": " << verdict.loadError << "\n";
             }
+            verdicts[i] = std::move(verdict);
         }
     };
     std::vector<std::thread> workers;
@@ -79,7 +80,23 @@ int LevelVerifyTool::Verify(const std::vector<fs::path>& files, unsigned threads
     for (std::thread& worker : workers) {
         worker.join();
     }
-    out_ << toVerify.size() << " levels, " << toVerify.size() - failed << " won, " << failed << " failed\n";
+    std::vector<bool> repeated(toVerify.size(), false);
+    for (size_t later = 0; later < toVerify.size(); ++later) {
+        for (size_t earlier = 0; earlier < later && !repeated[later]; ++earlier) {
+            if (verdicts[later].loadError.empty() && verdicts[earlier].loadError.empty() &&
+                verdicts[later].layout.SameAs(verdicts[earlier].layout)) {
+                repeated[later] = true;
+                out_ << LevelName(toVerify[later]) << "  " << LevelVerifier::LAYOUT
+                     << ": the same objects at the same places as " << LevelName(toVerify[earlier]) << "\n";
+            }
+        }
+    }
+    size_t failed = 0;
+    for (size_t i = 0; i < toVerify.size(); ++i) {
+        failed += verdicts[i].Passed() && !repeated[i] ? 0 : 1;
+    }
+    out_ << toVerify.size() << " levels, " << toVerify.size() - failed << " passed, " << failed
+         << " failed\n";
     return failed > 0 ? EXIT_FAILED : 0;
 }
 
@@ -100,5 +117,9 @@ std::string LevelVerifyTool::Line(const fs::path& file, const LevelVerdict& verd
         std::snprintf(detail, sizeof detail, "  FAILED  cuts %d/%d  not won within %.0f s of the last cut",
                       verdict.cutsUsed, verdict.par, LevelVerifier::WIN_WINDOW);
     }
-    return line + detail;
+    line += detail;
+    for (const std::string& fault : verdict.faults) {
+        line += "\n    " + fault;
+    }
+    return line;
 }

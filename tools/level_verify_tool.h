@@ -11,8 +11,9 @@ namespace CLI {
 class App;
 }
 
-// The `kerfel levels verify` command: plays every level's hint with the level verifier, one level per core at
-// a time, printing a line per level as it finishes.
+// The `kerfel levels verify` command: plays every level with the level verifier, one level per core at a
+// time, printing a line per level as it finishes, then a line for each level that repeats the layout of
+// another.
 class LevelVerifyTool {
 public:
     static constexpr int EXIT_FAILED = 1;
@@ -24,12 +25,12 @@ public:
     void AddCommands(CLI::App& app);
 
     // Verifies the files, or every level under the data folder when there are none, on `threads` threads
-    // (0: one per core), pausing `pause` seconds before each cut. Returns the exit code: EXIT_FAILED when any
-    // level was not won or did not load.
+    // (0: one per core), pausing `pause` seconds before each cut of the first play. Returns the exit code:
+    // EXIT_FAILED when any level did not load, was not won, broke a rule of the verifier or repeats a layout.
     int Verify(const std::vector<std::filesystem::path>& files, unsigned threads = 0,
                double pause = LevelVerifier::CUT_INTERVAL);
 
-    // The line printed for one level, "[done/total]" first.
+    // The lines printed for one level, "[done/total]" first, then each broken rule on a line of its own.
     static std::string Line(const std::filesystem::path& file, const LevelVerdict& verdict, size_t done,
                             size_t total);
 

@@ -62,7 +62,7 @@ void PlayerHand::Swipe(Vec2 from, Vec2 to, double seconds) {
     Release();
 }
 
-void PlayerHand::FollowHint(double pause) {
+void PlayerHand::FollowHint(double pause, Vec2 nudge) {
     const LevelMap* map = LevelInPlay();
     if (map == nullptr || !map->hint) {
         return;
@@ -71,7 +71,7 @@ void PlayerHand::FollowHint(double pause) {
         if (LevelWon() || Wait(pause, LevelWon)) {
             return;
         }
-        Swipe(a, b);
+        Swipe(a + nudge, b + nudge);
     }
 }
 

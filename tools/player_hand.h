@@ -30,8 +30,9 @@ public:
     void Swipe(Vec2 from, Vec2 to, double seconds = SWIPE_SECONDS);
 
     // Swipes the cuts of the hint of the level in play in reveal order, each after a pause of `pause` seconds
-    // (the first counted from now), and stops once the level is won. Nothing without such a level.
-    void FollowHint(double pause);
+    // (the first counted from now), both ends moved by `nudge` as an inexact finger moves them, and stops
+    // once the level is won. Nothing without such a level.
+    void FollowHint(double pause, Vec2 nudge = {});
 
     // The level the in-game flow plays, or null.
     static LevelMap* LevelInPlay();

@@ -143,6 +143,87 @@ TEST(LevelVerifier, ReportsWhyALevelCannotBeLoaded) {
     EXPECT_EQ(LevelVerifier::Verify(timed).loadError, "the game does not start this level");
 }
 
+bool HasFault(const LevelVerdict& verdict, const std::string& rule, const std::string& words) {
+    for (const std::string& fault : verdict.faults) {
+        if (fault.starts_with(rule + ": ") && fault.find(words) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Faults(const LevelVerdict& verdict) {
+    std::string all;
+    for (const std::string& fault : verdict.faults) {
+        all += "\n  " + fault;
+    }
+    return all;
+}
+
+TEST(LevelVerifier, ALevelThatHoldsUpToEveryPlayerPasses) {
+    LevelFolder folder;
+    const LevelVerdict verdict = LevelVerifier::Verify(folder.SolvedBoxLevel());
+    EXPECT_TRUE(verdict.Passed()) << Faults(verdict);
+}
+
+// Each fixture breaks one rule and is otherwise sound, so the verifier must name that rule and no other.
+TEST(LevelVerifier, NamesTheRuleEachBrokenLevelBreaks) {
+    const struct {
+        const char* file;
+        const char* rule;
+        const char* words;
+    } cases[] = {
+        {"MoveTheBox/40.json", LevelVerifier::IDLE, "won after"},
+        {"MoveTheBox/41.json", LevelVerifier::STILL, "Loose moves"},
+        {"MoveTheBox/42.json", LevelVerifier::VIEW,
+         "Corner reaches 0.13 m past the right edge of 1:2 screens"},
+        {"MoveTheBox/43.json", LevelVerifier::AIM, "both ends of every cut moved 0.05 m"},
+    };
+    for (const auto& c : cases) {
+        const LevelVerdict verdict = LevelVerifier::Verify(FIXTURES / "levels" / c.file);
+        EXPECT_EQ(verdict.loadError, "") << c.file;
+        EXPECT_TRUE(HasFault(verdict, c.rule, c.words)) << c.file << Faults(verdict);
+        EXPECT_FALSE(verdict.Passed()) << c.file;
+        for (const std::string& fault : verdict.faults) {
+            EXPECT_TRUE(fault.starts_with(std::string(c.rule) + ": ")) << c.file << Faults(verdict);
+        }
+    }
+}
+
+// A level is the same puzzle as another when its objects stand where the other's do, or mirrored; a block
+// half a metre away makes another puzzle.
+TEST(LevelVerifier, TheCommandNamesBothLevelsOfARepeatedOrMirroredLayout) {
+    LevelFolder folder;
+    nlohmann::json level = nlohmann::json::parse(TempDir::Read(folder.SolvedBoxLevel().string()));
+    const auto withBlockAt = [&](double x, const std::string& name) {
+        nlohmann::json copy = level;
+        for (nlohmann::json& group : copy["children"][0]["children"]) {
+            if (group["name"] == "Slice-able Objects") {
+                group["children"].push_back(
+                    {{"prefab", "Block"},
+                     {"name", "Step"},
+                     {"position", {x, 0.2}},
+                     {"components", {{{"component", "BoxCollider2D"}, {"size", {0.6, 0.4}}}}}});
+            }
+        }
+        return folder.Write(name, copy.dump());
+    };
+    const fs::path left = withBlockAt(-1.5, "MoveTheBox/5.json");
+    const fs::path mirrored = withBlockAt(1.52, "MoveTheBox/6.json");
+    const fs::path moved = withBlockAt(-1.0, "MoveTheBox/7.json");
+    std::ostringstream out;
+    std::ostringstream err;
+    LevelVerifyTool tool(out, err);
+    EXPECT_EQ(tool.Verify({left, mirrored, moved}, 2), LevelVerifyTool::EXIT_FAILED);
+    const std::string report = out.str();
+    EXPECT_NE(
+        report.find("MoveTheBox/6.json  layout: the same objects at the same places as MoveTheBox/5.json"),
+        std::string::npos)
+        << report;
+    EXPECT_EQ(report.find("MoveTheBox/7.json  layout"), std::string::npos) << report;
+    EXPECT_NE(report.find("3 levels, 2 passed, 1 failed"), std::string::npos) << report;
+}
+
 TEST(LevelVerifier, TheCommandPrintsALinePerLevelAndFailsWhenAnyLevelFails) {
     LevelFolder folder;
     const fs::path solved = folder.SolvedBoxLevel();
@@ -154,13 +235,13 @@ TEST(LevelVerifier, TheCommandPrintsALinePerLevelAndFailsWhenAnyLevelFails) {
     const std::string report = out.str();
     EXPECT_NE(report.find("MoveTheBox/44.json  won     cuts 1/1  "), std::string::npos) << report;
     EXPECT_NE(report.find("MoveTheBox/2.json  LOAD ERROR"), std::string::npos) << report;
-    EXPECT_NE(report.find("2 levels, 1 won, 1 failed"), std::string::npos) << report;
+    EXPECT_NE(report.find("2 levels, 1 passed, 1 failed"), std::string::npos) << report;
     EXPECT_NE(err.str().find("2.json: not valid JSON"), std::string::npos) << err.str();
     EXPECT_EQ(tool.Verify({solved}, 1), 0);
 }
 
-// The game's own levels: every one is won by its hint within its par of cuts. A player stops cutting once the
-// level is won, which at a person's pace may come before the hint's last cut.
+// The game's own levels: every one is won by its hint within its par of cuts, and breaks none of the rules. A
+// player stops cutting once the level is won, which at a person's pace may come before the hint's last cut.
 TEST(LevelVerifier, EveryContentLevelIsSolvedByItsHintWithinPar) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(DataFolder() / "levels")) {
