@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -180,42 +181,57 @@ bool MadeToMove(const Rigidbody2D& body) {
     return joint != nullptr && joint->useMotor();
 }
 
+// A body by its path below the level's live content, which the level may re-make while it starts.
+std::string BodyPath(const Node& body, const Node& level) {
+    std::string path;
+    for (const Node* node = &body; node != nullptr && node->parent() != &level; node = node->parent()) {
+        path = path.empty() ? node->name : node->name + "/" + path;
+    }
+    return path;
+}
+
+// Where each body that is not made to move is, by its path.
+std::map<std::string, Vec2> StillBodies(const Node& level) {
+    std::map<std::string, Vec2> bodies;
+    for (const Rigidbody2D* body : level.GetComponentsInChildren<Rigidbody2D>()) {
+        if (!MadeToMove(*body)) {
+            bodies.emplace(BodyPath(body->node(), level), body->position());
+        }
+    }
+    return bodies;
+}
+
 // Leaves the level alone: nothing may drift at the start, and nothing may win it.
 std::vector<std::string> IdleFaults(const fs::path& file, GameMode mode, int number) {
     LevelSession session(file, mode, number);
     if (!session.error().empty()) {
         return {};
     }
-    std::vector<std::pair<Ref<Rigidbody2D>, Vec2>> bodies;
-    std::vector<std::string> names;
-    for (Rigidbody2D* body : session.map().node().GetComponentsInChildren<Rigidbody2D>()) {
-        if (!MadeToMove(*body)) {
-            bodies.emplace_back(body, body->position());
-            names.push_back(body->node().name);
-        }
-    }
+    const std::map<std::string, Vec2> before = StillBodies(session.map().node());
     const double start = session.Now();
     std::vector<std::string> faults;
-    if (session.hand().Wait(LevelVerifier::STILL_SECONDS, PlayerHand::LevelWon)) {
+    const auto wonAlone = [&] {
         faults.push_back(std::string(LevelVerifier::IDLE) + ": won after " + Seconds(session.Now() - start) +
                          " without a cut");
         return faults;
+    };
+    if (session.hand().Wait(LevelVerifier::STILL_SECONDS, PlayerHand::LevelWon)) {
+        return wonAlone();
     }
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        const auto& [body, was] = bodies[i];
-        if (!body) {
-            faults.push_back(std::string(LevelVerifier::STILL) + ": " + names[i] + " is gone within " +
+    const std::map<std::string, Vec2> after = StillBodies(session.map().node());
+    for (const auto& [path, was] : before) {
+        const auto now = after.find(path);
+        if (now == after.end()) {
+            faults.push_back(std::string(LevelVerifier::STILL) + ": " + path + " is gone within " +
                              Seconds(LevelVerifier::STILL_SECONDS) + " without a cut");
-        } else if (const float moved = (body->position() - was).Length();
-                   moved > LevelVerifier::STILL_DRIFT) {
-            faults.push_back(std::string(LevelVerifier::STILL) + ": " + names[i] + " moves " + Metres(moved) +
+        } else if (const float moved = (now->second - was).Length(); moved > LevelVerifier::STILL_DRIFT) {
+            faults.push_back(std::string(LevelVerifier::STILL) + ": " + path + " moves " + Metres(moved) +
                              " in the first " + Seconds(LevelVerifier::STILL_SECONDS) + " without a cut");
         }
     }
     if (session.hand().Wait(LevelVerifier::IDLE_SECONDS - LevelVerifier::STILL_SECONDS,
                             PlayerHand::LevelWon)) {
-        faults.push_back(std::string(LevelVerifier::IDLE) + ": won after " + Seconds(session.Now() - start) +
-                         " without a cut");
+        return wonAlone();
     }
     return faults;
 }

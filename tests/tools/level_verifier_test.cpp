@@ -174,7 +174,7 @@ TEST(LevelVerifier, NamesTheRuleEachBrokenLevelBreaks) {
         const char* words;
     } cases[] = {
         {"MoveTheBox/40.json", LevelVerifier::IDLE, "won after"},
-        {"MoveTheBox/41.json", LevelVerifier::STILL, "Loose moves"},
+        {"MoveTheBox/41.json", LevelVerifier::STILL, "Slice-able Objects/Loose moves"},
         {"MoveTheBox/42.json", LevelVerifier::VIEW,
          "Corner reaches 0.13 m past the right edge of 1:2 screens"},
         {"MoveTheBox/43.json", LevelVerifier::AIM, "both ends of every cut moved 0.05 m"},
