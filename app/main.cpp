@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     bool headless = false;
     ScenarioRunner::Options scenario;
     app.add_flag("--headless", headless, "Run without window or audio (needs --script)");
-    app.add_option("--profile", scenario.profilePath, "The profile file (default: the user's data folder)");
+    app.add_option("--profile", scenario.profilePath, "The profile file (default: the user's data folder)")
+        ->check(ProfileTool::ProfilePath());
     app.add_option("--seed", scenario.seed, "Seed of the game's randomness");
     app.add_option("--level", scenario.level, "Start this level, as MODE:N (MoveTheBox:3)");
     app.add_option("--script", scenario.scriptFile, "Scenario script to run headless");

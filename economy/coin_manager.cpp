@@ -11,7 +11,7 @@ void CoinManager::Awake() {
 }
 
 void CoinManager::SetCoin(int32_t amount) {
-    UpdateCoin(currentCoin + amount);
+    UpdateCoin(Counter::Add(currentCoin, amount));
 }
 
 void CoinManager::UpdateCoin(int32_t coin) {
@@ -48,6 +48,6 @@ void CoinManager::Add(int32_t delta) {
     if (Instance != nullptr) {
         Instance->SetCoin(delta);
     } else {
-        PrefInfo::SetCoin(PrefInfo::GetCoin() + delta);
+        PrefInfo::AddCount(PrefKeys::COIN, delta);
     }
 }

@@ -186,7 +186,7 @@ void Controller::PrepareGame(LevelDataPtr levelData) {
     PrefInfo::SetSelectedLevel(levelData->level, levelData->mode);
     gameController->Clean();
     gameController->SetUp(levelData);
-    PrefInfo::SetTotalPlayTime(PrefInfo::GetTotalPlayTime() + 1);
+    PrefInfo::AddPlayTime();
     lastSelectedLevelData = levelData;
 }
 

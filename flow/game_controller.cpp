@@ -59,18 +59,6 @@ int ReplayWorth(int stars) {
     return stars == 2 ? 10 : 5;
 }
 
-void AddStars(const LevelData& level, int stars) {
-    PrefInfo::SetTotalStar(level.mode, PrefInfo::GetTotalStar(level.mode) + stars);
-    PrefInfo::SetTotalStar(PrefInfo::GetTotalStar() + stars);
-    const int chapter = Chapters::StarChapterOf(level.level);
-    PrefInfo::SetTotalStarChapter(chapter, level.mode,
-                                  PrefInfo::GetTotalStarChapter(chapter, level.mode) + stars);
-}
-
-void AddGiftProgress() {
-    PrefInfo::SetGiftProgress(PrefInfo::GetGiftProgress() + 1);
-}
-
 bool IsModeOpen(GameMode mode) {
     return PrefInfo::GetTotalUnlockedLevel(mode) > 0 && PrefInfo::GetModeUnlock(mode);
 }
@@ -273,7 +261,7 @@ GameController::Score GameController::ScoreLevel(const LevelMap& levelMap, const
     Score score;
     if (!PrefInfo::IsThisLevelFinished(L, m)) {
         PrefInfo::SetTotalStar(L, m, totalStar);
-        AddStars(level, totalStar);
+        PrefInfo::AddStars(L, m, totalStar);
         PrefInfo::SetTotalUnlockedLevel(PrefInfo::GetTotalUnlockedLevel(m) + 1, m);
         PrefInfo::SetLevelStats(L, m, true, !isSkipped, isSkipped, full);
         if (level.next != nullptr && !PrefInfo::GetLevelStats(level.next->level, m)[0]) {
@@ -281,7 +269,7 @@ GameController::Score GameController::ScoreLevel(const LevelMap& levelMap, const
         }
         PrefInfo::SetLevelFinished(L, m);
         if (!isSkipped) {
-            AddGiftProgress();
+            PrefInfo::AddGiftProgress();
             score.coin = FirstWinCoin(totalStar, m);
             score.bonus = levelMap.currentTotalSlice < levelMap.totalPossibleSlice ? 5 : 0;
         }
@@ -293,12 +281,12 @@ GameController::Score GameController::ScoreLevel(const LevelMap& levelMap, const
     if (onlySkipped && !isSkipped) {
         score.coin = FirstWinCoin(totalStar, m);
         PrefInfo::SetLevelStats(L, m, true, true, false, full);
-        AddGiftProgress();
+        PrefInfo::AddGiftProgress();
     } else if (best < totalStar) {
         score.coin = ReplayWorth(totalStar) - ReplayWorth(best);
     }
     PrefInfo::SetTotalStar(L, m, std::max(best, totalStar));
-    AddStars(level, std::max(0, totalStar - best));
+    PrefInfo::AddStars(L, m, std::max(0, totalStar - best));
     return score;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/chapters.h"
 #include "base/game_tables.h"
 #include "platform/log/log.h"
 #include "platform/store/preference_store.h"
@@ -27,7 +28,13 @@ PreferenceStore& PrefInfo::Store() {
 }
 
 void PrefInfo::AddCut() {
-    SetTotalCut(GetTotalCut() + 1);
+    AddCount(PrefKeys::TOTAL_CUT, 1);
+}
+
+void PrefInfo::AddStars(int32_t level, GameMode mode, int32_t stars) {
+    AddCount(PrefKeys::TOTAL_STAR_OF_MODE(mode), stars);
+    AddCount(PrefKeys::TOTAL_STAR, stars);
+    AddCount(PrefKeys::TOTAL_STAR_OF_CHAPTER(Chapters::StarChapterOf(level), mode), stars);
 }
 
 void PrefInfo::SetRewardAdCount(int32_t count) {

@@ -5,6 +5,7 @@
 
 #include "base/game_mode.h"
 #include "platform/time/date_time.h"
+#include "profile/counter.h"
 #include "profile/pref.h"
 #include "profile/pref_keys.h"
 
@@ -30,22 +31,37 @@ public:
         PrefValue<T>::Write(Store(), key.name, value);
     }
 
+    // A counter's value, clamped to 0 and up (see Counter).
+    template <typename Name>
+    static int32_t GetCount(const Pref<int32_t, Name>& key) {
+        return Counter::Clamped(Get(key));
+    }
+    // Adds `delta` to a counter, stopping at 0 and at the largest integer; returns the new count.
+    template <typename Name>
+    static int32_t AddCount(const Pref<int32_t, Name>& key, int32_t delta) {
+        const int32_t count = Counter::Add(GetCount(key), delta);
+        Set(key, count);
+        return count;
+    }
+
     // Plain values and counters.
-    static int32_t GetCoin() { return Get(PrefKeys::COIN); }
+    static int32_t GetCoin() { return GetCount(PrefKeys::COIN); }
     static void SetCoin(int32_t coin) { Set(PrefKeys::COIN, coin); }
-    static int32_t GetTotalHint() { return Get(PrefKeys::TOTAL_HINT); }
+    static int32_t GetTotalHint() { return GetCount(PrefKeys::TOTAL_HINT); }
     static void SetTotalHint(int32_t total) { Set(PrefKeys::TOTAL_HINT, total); }
-    static int32_t GetTotalSkip() { return Get(PrefKeys::TOTAL_SKIP); }
+    static int32_t GetTotalSkip() { return GetCount(PrefKeys::TOTAL_SKIP); }
     static void SetTotalSkip(int32_t total) { Set(PrefKeys::TOTAL_SKIP, total); }
-    static int32_t GetTotalPlayTime() { return Get(PrefKeys::TOTAL_PLAY_TIME); }
+    static int32_t GetTotalPlayTime() { return GetCount(PrefKeys::TOTAL_PLAY_TIME); }
     static void SetTotalPlayTime(int32_t total) { Set(PrefKeys::TOTAL_PLAY_TIME, total); }
-    static int32_t GetGiftProgress() { return Get(PrefKeys::GIFT_PROGRESS); }
+    static void AddPlayTime() { AddCount(PrefKeys::TOTAL_PLAY_TIME, 1); }
+    static int32_t GetGiftProgress() { return GetCount(PrefKeys::GIFT_PROGRESS); }
     static void SetGiftProgress(int32_t progress) { Set(PrefKeys::GIFT_PROGRESS, progress); }
+    static void AddGiftProgress() { AddCount(PrefKeys::GIFT_PROGRESS, 1); }
     static int32_t GetEffectId() { return Get(PrefKeys::EFFECT_ID); }
     static void SetEffectId(int32_t id) { Set(PrefKeys::EFFECT_ID, id); }
     static int32_t GetLanguage() { return Get(PrefKeys::LANGUAGE); }
     static void SetLanguage(int32_t key) { Set(PrefKeys::LANGUAGE, key); }
-    static int32_t GetTotalCut() { return Get(PrefKeys::TOTAL_CUT); }
+    static int32_t GetTotalCut() { return GetCount(PrefKeys::TOTAL_CUT); }
     static void SetTotalCut(int32_t totalCut) { Set(PrefKeys::TOTAL_CUT, totalCut); }
     static void AddCut();
     static int32_t GetRewardAdCount() { return Get(PrefKeys::AD_COUNT); }
@@ -53,9 +69,9 @@ public:
     static void SetRewardAdCount(int32_t count);
 
     // Stars over all modes, in one mode, and the best of one level.
-    static int32_t GetTotalStar() { return Get(PrefKeys::TOTAL_STAR); }
+    static int32_t GetTotalStar() { return GetCount(PrefKeys::TOTAL_STAR); }
     static void SetTotalStar(int32_t total) { Set(PrefKeys::TOTAL_STAR, total); }
-    static int32_t GetTotalStar(GameMode mode) { return Get(PrefKeys::TOTAL_STAR_OF_MODE(mode)); }
+    static int32_t GetTotalStar(GameMode mode) { return GetCount(PrefKeys::TOTAL_STAR_OF_MODE(mode)); }
     static void SetTotalStar(GameMode mode, int32_t total) { Set(PrefKeys::TOTAL_STAR_OF_MODE(mode), total); }
     static int32_t GetTotalStar(int32_t level, GameMode mode) {
         return Get(PrefKeys::TOTAL_STAR_OF_LEVEL(level, mode));
@@ -65,11 +81,14 @@ public:
     }
     // Chapters counted from 1 here: chapter c holds levels 16(c-1)+1 to 16c.
     static int32_t GetTotalStarChapter(int32_t chapter, GameMode mode) {
-        return Get(PrefKeys::TOTAL_STAR_OF_CHAPTER(chapter, mode));
+        return GetCount(PrefKeys::TOTAL_STAR_OF_CHAPTER(chapter, mode));
     }
     static void SetTotalStarChapter(int32_t chapter, GameMode mode, int32_t total) {
         Set(PrefKeys::TOTAL_STAR_OF_CHAPTER(chapter, mode), total);
     }
+
+    // Adds a level's new stars to its mode, its chapter and the total over all modes.
+    static void AddStars(int32_t level, GameMode mode, int32_t stars);
 
     static int32_t GetArchivementLevel(int32_t id) { return Get(PrefKeys::ACHIEVEMENT_LEVEL(id)); }
     // A level of 0 raises the stored level by one instead.

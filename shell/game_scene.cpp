@@ -62,6 +62,7 @@
 #include "services/time_reminder_panel.h"
 #include "services/tutorial_panel.h"
 #include "shell/game_components.h"
+#include "shell/save_problem_notice.h"
 
 namespace {
 
@@ -188,6 +189,7 @@ GameScene GameScene::Build(Game& game, const std::filesystem::path& levelFolder)
     built.messages = &AddPanel<MessagePanel>(scene, panels, "Messages");
     MessagePanelView::Build(kit, *built.messages);
     built.controller->messagePanel = built.messages;
+    scene.CreateNode("Save Problem Notice").AddComponent<SaveProblemNotice>().Listen(game.store());
     CoinInterface::Build(kit, regions.topBar, confirm, reward, result.node());
     return built;
 }

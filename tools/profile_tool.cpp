@@ -53,11 +53,25 @@ void Finish(int exitCode) {
 ProfileTool::ProfileTool(std::ostream& out, std::ostream& err)
     : out_(out), err_(err), path_(DefaultProfilePath()) {}
 
+CLI::Validator ProfileTool::ProfilePath() {
+    return CLI::Validator(
+        [](const std::string& path) -> std::string {
+            if (path.empty()) {
+                return "the profile path is empty";
+            }
+            if (std::filesystem::is_directory(path)) {
+                return path + " is a folder, not a profile file";
+            }
+            return "";
+        },
+        "PROFILE");
+}
+
 void ProfileTool::AddCommands(CLI::App& app) {
     CLI::App* profile = app.add_subcommand("profile", "Look into or change a player profile");
     profile->require_subcommand(1);
     const auto addPath = [this](CLI::App* command) {
-        command->add_option("--profile", path_, "Profile file")->capture_default_str();
+        command->add_option("--profile", path_, "Profile file")->capture_default_str()->check(ProfilePath());
     };
 
     CLI::App* where = profile->add_subcommand("where", "Print the game's version and the profile it uses");

@@ -7,7 +7,8 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+}  // namespace CLI
 
 // The `kerfel profile` commands: look into a player's profile and change single values, for support,
 // testing and scripted set-ups. Reading never changes the file; a file that is not a profile is refused.
@@ -17,6 +18,10 @@ public:
     static constexpr int EXIT_STORE_FAILED = 2;
 
     ProfileTool(std::ostream& out, std::ostream& err);
+
+    // Refuses an empty profile path, which would otherwise mean the player's own profile, and a folder,
+    // which is never a profile.
+    static CLI::Validator ProfilePath();
 
     // Adds "profile dump|get|set". A command that fails ends the run through CLI::RuntimeError, which
     // carries its exit code.

@@ -144,6 +144,24 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
+PreferenceStore::SaveProblem ProblemOf(const SqliteError& error) {
+    switch (error.code()) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+            return PreferenceStore::SaveProblem::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+            return PreferenceStore::SaveProblem::ReadOnly;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return PreferenceStore::SaveProblem::InUse;
+        default:
+            return PreferenceStore::SaveProblem::Unopenable;
+    }
+}
+
 }  // namespace
 
 struct PreferenceStore::Impl {
@@ -165,6 +183,30 @@ struct PreferenceStore::Impl {
         Cache cache = LoadValues(*db);
         return std::unique_ptr<PreferenceStore>(
             new PreferenceStore(std::make_unique<Impl>(log, path, std::move(db), std::move(cache))));
+    }
+
+    // An in-memory store standing in for a profile that could not be opened.
+    static std::unique_ptr<PreferenceStore> Unsaved(SaveProblem problem, Log& log) {
+        auto store = InMemory(log);
+        store->impl_->problem = problem;
+        return store;
+    }
+
+    // Logs the first failure, then rarely, so a disk that stays full does not flood the log.
+    void ReportFlushFailure(const SqliteError& failure) {
+        if (!problem) {
+            problem = ProblemOf(failure);
+            if (onProblem) {
+                onProblem(*problem);
+                onProblemTold = true;
+            }
+        }
+        if (lastFailureLogAt && lastTickAt - *lastFailureLogAt < FAILURE_LOG_INTERVAL) {
+            return;
+        }
+        lastFailureLogAt = lastTickAt;
+        log.Error("Cannot save profile " + path + ": " + failure.what() +
+                  "; the changes are kept in memory and saving will be retried");
     }
 
     // Reads the whole file through a read-only connection first: unlike a writable one, it never
@@ -208,6 +250,11 @@ struct PreferenceStore::Impl {
     KeySet unsaved;
     bool clearPending = false;
     std::optional<double> firstUnsavedAt;
+    double lastTickAt = 0.0;
+    std::optional<double> lastFailureLogAt;
+    std::optional<SaveProblem> problem;
+    SaveProblemHandler onProblem;
+    bool onProblemTold = false;
 };
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenProfile(const std::string& path, Log& log) {
@@ -219,21 +266,35 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenProfile(const std::string&
     }
     if (error) {
         log.Error("Cannot create the folder of profile " + path + ": " + error.message() + inMemory);
-        return InMemory(log);
+        return Impl::Unsaved(SaveProblem::Unopenable, log);
+    }
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
+        log.Error("Profile " + path + " is a folder, not a profile file; it is left as it is" + inMemory);
+        return Impl::Unsaved(SaveProblem::NotAFile, log);
     }
     // What became of an unreadable file, told in the one line that reports the outcome.
     std::string history;
     if (std::filesystem::exists(std::filesystem::symlink_status(path))) {
         try {
             Impl::Validate(path, true);
-        } catch (const std::runtime_error& unreadable) {
+        } catch (const SqliteError& unreachable) {
+            // Only SQLite's own verdict on the bytes makes a file corrupt. Anything else (a full disk, a
+            // lock, a journal that only a writable connection may roll back) is for the writable
+            // connection below to recover from or to report, with the file left in place.
+            if (unreachable.IsCorruption()) {
+                history = " is unreadable (" + std::string(unreachable.what()) + ")";
+            }
+        } catch (const NotAProfile& unreadable) {
             history = " is unreadable (" + std::string(unreadable.what()) + ")";
+        }
+        if (!history.empty()) {
             try {
                 history += " and was moved to " + MoveAside(path) + ";";
             } catch (const std::filesystem::filesystem_error& stuck) {
                 log.Error("Profile " + path + history + " and cannot be moved aside (" +
                           stuck.code().message() + ")" + inMemory);
-                return InMemory(log);
+                return Impl::Unsaved(SaveProblem::Unopenable, log);
             }
         }
     }
@@ -243,11 +304,15 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenProfile(const std::string&
             log.Error("Profile " + path + history + " a fresh profile was started in its place");
         }
         return store;
-    } catch (const std::runtime_error& failed) {
+    } catch (const SqliteError& failed) {
         log.Error("Profile " + path + history +
                   (history.empty() ? " cannot be opened (" : " a fresh one cannot be created (") +
-                  failed.what() + ")" + inMemory);
-        return InMemory(log);
+                  failed.what() + "); it is left as it is" + inMemory);
+        return Impl::Unsaved(ProblemOf(failed), log);
+    } catch (const NotAProfile& failed) {
+        log.Error("Profile " + path + history + " cannot be read (" + failed.what() +
+                  "); it is left as it is" + inMemory);
+        return Impl::Unsaved(SaveProblem::Unopenable, log);
     }
 }
 
@@ -256,9 +321,19 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenExisting(const std::string
     if (!std::filesystem::exists(path)) {
         throw StoreError("Profile " + path + " does not exist");
     }
+    if (std::filesystem::is_directory(path)) {
+        throw StoreError("Profile " + path + " is a folder, not a profile file");
+    }
     try {
         Impl::Validate(path, false);
-    } catch (const std::runtime_error& unreadable) {
+    } catch (const SqliteError& unreachable) {
+        if (unreachable.IsCorruption() || !writable) {
+            throw StoreError(
+                "Profile " + path +
+                (unreachable.IsCorruption() ? " is not a readable profile: " : " cannot be read now: ") +
+                unreachable.what());
+        }
+    } catch (const NotAProfile& unreadable) {
         throw StoreError("Profile " + path + " is not a readable profile: " + unreadable.what());
     }
     try {
@@ -367,9 +442,12 @@ bool PreferenceStore::Flush() {
         store.commit.Run();
     } catch (const SqliteError& failure) {
         store.db->RollbackIfOpen();
-        store.log.Error("Cannot save profile " + store.path + ": " + failure.what() +
-                        "; the changes are kept in memory and saving will be retried");
+        store.ReportFlushFailure(failure);
         return false;
+    }
+    if (store.lastFailureLogAt) {
+        store.log.Info("Profile " + store.path + " is saved again");
+        store.lastFailureLogAt.reset();
     }
     store.unsaved.clear();
     store.clearPending = false;
@@ -379,6 +457,7 @@ bool PreferenceStore::Flush() {
 
 void PreferenceStore::Tick(double realtimeSeconds) {
     Impl& store = *impl_;
+    store.lastTickAt = realtimeSeconds;
     if (!HasUnsavedChanges()) {
         return;
     }
@@ -393,6 +472,15 @@ void PreferenceStore::Tick(double realtimeSeconds) {
 
 bool PreferenceStore::HasUnsavedChanges() const {
     return impl_->clearPending || !impl_->unsaved.empty();
+}
+
+void PreferenceStore::OnSaveProblem(SaveProblemHandler handler) {
+    Impl& store = *impl_;
+    store.onProblem = std::move(handler);
+    if (store.problem && store.onProblem && !store.onProblemTold) {
+        store.onProblemTold = true;
+        store.onProblem(*store.problem);
+    }
 }
 
 const std::string& PreferenceStore::path() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -28,14 +29,24 @@ class PreferenceStore : public ThreadCurrent<PreferenceStore> {
 public:
     using Value = std::variant<int32_t, float, std::string>;
 
+    // Why the player's progress cannot reach the profile file.
+    enum class SaveProblem { DiskFull, ReadOnly, InUse, NotAFile, Unopenable };
+    // Told once per store, the first time its progress cannot be saved.
+    using SaveProblemHandler = std::function<void(SaveProblem)>;
+
     // Seconds between the first unsaved change and the flush that `Tick` makes.
     static constexpr double FLUSH_DELAY = 1.0;
+    // After the first failed flush is logged, further failures are logged at most this often.
+    static constexpr double FAILURE_LOG_INTERVAL = 300.0;
 
-    // The game's way in: opens or creates the profile at `path`. A file that cannot be opened or is not a
-    // readable profile is renamed aside with a timestamp, one log line says so, and a fresh profile starts.
+    // The game's way in: opens or creates the profile at `path`. A file that SQLite finds is not a
+    // database, or that fails its integrity check, is renamed aside with a timestamp, one log line says
+    // so, and a fresh profile starts. A profile out of reach for now (a full disk, a lock held too long,
+    // a read-only folder) and a folder at `path` are left where they are: one log line says why, and the
+    // game plays on in memory, its progress unsaved (see OnSaveProblem).
     static std::unique_ptr<PreferenceStore> OpenProfile(const std::string& path, Log& log);
     // The profile tools' way in: the file must exist and be a profile, else StoreError naming the file.
-    // The file is never moved; with `writable` false it is never changed either.
+    // The file is never moved; with `writable` false it is never changed, nor is any file made beside it.
     static std::unique_ptr<PreferenceStore> OpenExisting(const std::string& path, bool writable, Log& log);
     // A store without a file (nothing is ever written to disk).
     static std::unique_ptr<PreferenceStore> InMemory(Log& log);
@@ -64,6 +75,9 @@ public:
     // Flushes once FLUSH_DELAY seconds have passed since the first unsaved change.
     void Tick(double realtimeSeconds);
     bool HasUnsavedChanges() const;
+    // `handler` hears of the first problem that keeps progress from being saved: at once when the profile
+    // could not be opened, else at the first failed flush.
+    void OnSaveProblem(SaveProblemHandler handler);
 
     // The file behind the store; empty for an in-memory store.
     const std::string& path() const;

@@ -5,10 +5,18 @@
 
 struct sqlite3;
 
-// A failed SQLite call; the text is SQLite's own explanation ("file is not a database", ...).
+// A failed SQLite call; the text is SQLite's own explanation ("file is not a database", ...) and the
+// code its primary result code (SQLITE_NOTADB, SQLITE_BUSY, ...).
 class SqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SqliteError(const std::string& message, int code) : std::runtime_error(message), code_(code) {}
+
+    int code() const { return code_; }
+    // True when SQLite found the file itself damaged or foreign, not merely out of reach for now.
+    bool IsCorruption() const;
+
+private:
+    int code_;
 };
 
 // One open connection to an SQLite database file (or ":memory:"), closed on destruction.
@@ -16,7 +24,11 @@ class SqliteDatabase {
 public:
     enum class Mode { ReadOnly, ReadWrite, Create };
 
-    // Throws SqliteError when the file cannot be opened in `mode`.
+    // How long a statement waits for another connection's lock before it fails with SQLITE_BUSY.
+    static constexpr int BUSY_TIMEOUT_MS = 2000;
+
+    // Throws SqliteError when the file cannot be opened in `mode`. A ReadOnly connection to a file
+    // without a write-ahead log beside it opens the file as immutable, so it creates no files beside it.
     SqliteDatabase(const std::string& path, Mode mode);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;

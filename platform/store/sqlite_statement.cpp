@@ -6,7 +6,7 @@ SqliteStatement::SqliteStatement(const SqliteDatabase& db, std::string_view sql)
     const int result =
         sqlite3_prepare_v2(db.handle(), sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
     if (result != SQLITE_OK) {
-        throw SqliteError(sqlite3_errmsg(db.handle()));
+        throw SqliteError(sqlite3_errmsg(db.handle()), result & 0xff);
     }
 }
 
@@ -72,7 +72,7 @@ void SqliteStatement::Check(int result) {
         return;
     }
     // The connection's message belongs to this failure only until the next call on it.
-    SqliteError error(sqlite3_errmsg(sqlite3_db_handle(statement_)));
+    SqliteError error(sqlite3_errmsg(sqlite3_db_handle(statement_)), result & 0xff);
     Reset();
     throw error;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "base/game_tables.h"
@@ -315,6 +316,48 @@ TEST(PrefInfo, WithoutAnOpenProfileValuesLiveInMemoryAfterOneLoggedError) {
     EXPECT_EQ(coin, 3);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, Log::Level::Error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrefInfoTest, CountersStopAtTheIntegerLimitsInsteadOfWrappingRound) {
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* name;
+        const char* key;
+        int32_t stored;
+        std::function<void()> add;
+        std::function<int32_t()> read;
+        int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"coins plus a win", "Coin", MAX - 7, [] { PrefInfo::AddCount(PrefKeys::COIN, 50); },
+         PrefInfo::GetCoin, MAX},
+        {"coins below zero at start-up", "Coin", MIN, [] {}, PrefInfo::GetCoin, 0},
+        {"a spending below zero", "Coin", 3, [] { PrefInfo::AddCount(PrefKeys::COIN, MIN); },
+         PrefInfo::GetCoin, 0},
+        {"gift progress", "Gift_Progress", MAX, PrefInfo::AddGiftProgress, PrefInfo::GetGiftProgress, MAX},
+        {"total cuts", "Total_Cut_All", MAX, PrefInfo::AddCut, PrefInfo::GetTotalCut, MAX},
+        {"level starts", "Total_PlayTime", MAX, PrefInfo::AddPlayTime, PrefInfo::GetTotalPlayTime, MAX},
+        {"stars over all modes", "TotalStar", MAX, [] { PrefInfo::AddStars(20, GameMode::MoveTheBox, 3); },
+         [] { return PrefInfo::GetTotalStar(); }, MAX},
+        {"stars of a mode", "TotalStar_MoveTheBox", MAX,
+         [] { PrefInfo::AddStars(20, GameMode::MoveTheBox, 3); },
+         [] { return PrefInfo::GetTotalStar(GameMode::MoveTheBox); }, MAX},
+        {"stars of a chapter", "TotalStar_Chapter_2_MoveTheBox", MAX,
+         [] { PrefInfo::AddStars(20, GameMode::MoveTheBox, 3); },
+         [] { return PrefInfo::GetTotalStarChapter(2, GameMode::MoveTheBox); }, MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->DeleteAll();
+        store->SetInt(c.key, c.stored);
+        c.add();
+        EXPECT_EQ(c.read(), c.expected);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "flow/controller.h"
 #include "flow/game_controller.h"
+#include "interface/dialog.h"
+#include "interface/message_panel.h"
 #include "level/hints/hint.h"
 #include "level/level_generator.h"
 #include "level/level_map.h"
@@ -12,6 +16,8 @@
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
 #include "shell/game_scene.h"
+#include "tests/support/full_disk.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -112,6 +118,47 @@ TEST(GameScene, APressTheInterfaceTakesNeverReachesTheSwipe) {
     cover.SetActive(false);
     swipe();
     EXPECT_EQ(map->currentTotalSlice, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameScene, ProgressThatCannotBeSavedIsToldOnceWhileSavingGoesOnQuietly) {
+    TempDir dir;
+    Game game(Game::Settings{.profilePath = dir.File("profile.db"), .seed = 1, .captureLog = true});
+    GameScene scene = GameScene::Build(game, std::string(KERFEL_TEST_FIXTURES) + "/levels");
+    const auto stepSeconds = [&game](double seconds) {
+        for (double passed = 0.0; passed < seconds; passed += FRAME) {
+            game.Step(FRAME);
+        }
+    };
+    stepSeconds(0.5);
+    const auto saveErrors = [&game] {
+        return std::count_if(game.log().Lines().begin(), game.log().Lines().end(), [](const Log::Line& line) {
+            return line.level == Log::Level::Error &&
+                   line.text.find("Cannot save profile") != std::string::npos;
+        });
+    };
+    {
+        FullDisk full;
+        PrefInfo::SetCoin(40);
+        stepSeconds(3.0);
+        Dialog* dialog = scene.messages->GetDialog(DialogType::Message);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(scene.messages->node().activeSelf());
+        // Without a language table each text reads as its key.
+        EXPECT_EQ(dialog->texts,
+                  (std::vector<std::string>{"Save_Problem_Title_Text", "Save_Problem_Disk_Full_Text"}));
+        scene.messages->Close();
+        PrefInfo::SetCoin(41);
+        stepSeconds(10.0);
+        EXPECT_FALSE(scene.messages->node().activeSelf()) << "told once";
+        EXPECT_EQ(saveErrors(), 1);
+        EXPECT_TRUE(game.store().HasUnsavedChanges());
+    }
+    stepSeconds(2.0);
+    EXPECT_FALSE(game.store().HasUnsavedChanges()) << "saving was retried";
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "platform/store/preference_store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +8,11 @@
 #include <functional>
 #include <limits>
 #include <regex>
+#include <tuple>
 
 #include "platform/log/log.h"
+#include "platform/store/sqlite_database.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -38,26 +39,6 @@ protected:
     TempDir dir;
     Log log;
     std::string path = dir.File("profile.db");
-};
-
-// A file size limit makes every write to the disk fail, as a full disk does; it binds root as well.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit none = saved_;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previousHandler_ = nullptr;
 };
 
 TEST_F(PreferenceStoreTest, ValuesOfEveryTypeSurviveReopening) {
@@ -155,7 +136,6 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
         {"garbage bytes", [this] { TempDir::Write(path, "this is not a database, just some text\n"); }},
         {"damaged pages", damagedProfile},
-        {"a folder", [this] { std::filesystem::create_directory(path); }},
     };
     const std::regex asideName(R"(profile\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
     for (const auto& [name, makeFile] : cases) {
@@ -164,11 +144,8 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
         std::filesystem::create_directory(dir.path());
         log.ClearLines();
         makeFile();
-        const bool isFile = std::filesystem::is_regular_file(path);
-        const std::string original = isFile ? TempDir::Read(path) : "";
-        if (isFile) {
-            TempDir::Write(path + "-wal", "old journal");
-        }
+        const std::string original = TempDir::Read(path);
+        TempDir::Write(path + "-wal", "old journal");
 
         auto store = Open();
 
@@ -179,10 +156,8 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
             }
         }
         ASSERT_EQ(aside.size(), 1u);
-        if (isFile) {
-            EXPECT_EQ(TempDir::Read(aside[0].string()), original);
-            EXPECT_EQ(TempDir::Read(aside[0].string() + "-wal"), "old journal");
-        }
+        EXPECT_EQ(TempDir::Read(aside[0].string()), original);
+        EXPECT_EQ(TempDir::Read(aside[0].string() + "-wal"), "old journal");
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, Log::Level::Error);
         EXPECT_TRUE(log.Contains(path + " is unreadable")) << log.Lines()[0].text;
@@ -194,6 +169,110 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndAFreshProfileStarts) {
         store.reset();
         EXPECT_EQ(Open()->GetInt("Coin"), 9);
         EXPECT_EQ(log.Lines().size(), 1u);
+    }
+}
+
+// The files in the test's folder, by name; with `companions` false, without SQLite's own log and
+// shared-memory files.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder, bool companions = true) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (companions || !(name.ends_with("-wal") || name.ends_with("-shm"))) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(PreferenceStoreTest, ValidProfileOutOfReachStaysInPlaceAndThePlayerIsTold) {
+    using Problem = PreferenceStore::SaveProblem;
+    const auto writeProfile = [this] {
+        auto store = Open();
+        store->SetInt("Coin", 250);
+    };
+    const auto fullDisk = [this] {
+        FullDisk full;
+        return Open();
+    };
+    // Another program in the middle of a long write holds the file's lock past the busy timeout.
+    const auto locked = [this] {
+        SqliteDatabase other(path, SqliteDatabase::Mode::ReadWrite);
+        other.Exec("PRAGMA locking_mode=EXCLUSIVE");
+        other.Exec("BEGIN EXCLUSIVE");
+        return Open();
+    };
+    const auto folder = [this] {
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        TempDir::Write(path + "/photo.png", "the user's own file");
+        return Open();
+    };
+    const std::vector<std::tuple<std::string, std::function<std::unique_ptr<PreferenceStore>()>, Problem>>
+        cases = {
+            {"a full disk", fullDisk, Problem::DiskFull},
+            {"a lock held by another program", locked, Problem::InUse},
+            {"a folder", folder, Problem::NotAFile},
+        };
+    for (const auto& [name, open, expected] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        log.ClearLines();
+        writeProfile();
+        const std::vector<std::string> before = FilesIn(dir.path(), false);
+
+        auto store = open();
+
+        EXPECT_EQ(FilesIn(dir.path(), false), before);
+        EXPECT_TRUE(store->path().empty());
+        ASSERT_EQ(ErrorCount(), 1u);
+        EXPECT_TRUE(log.Contains(path)) << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains("left as it is")) << log.Lines()[0].text;
+        std::vector<Problem> told;
+        store->OnSaveProblem([&told](Problem problem) { told.push_back(problem); });
+        store->SetInt("Coin", 1);
+        store->Flush();
+        EXPECT_EQ(told, std::vector<Problem>{expected});
+        store.reset();
+        if (std::filesystem::is_regular_file(path)) {
+            EXPECT_EQ(Open()->GetInt("Coin"), 250);
+        }
+    }
+}
+
+TEST_F(PreferenceStoreTest, JournalLeftByAKilledWriterIsRolledBack) {
+    {
+        auto store = Open();
+        store->SetInt("Coin", 250);
+        for (int i = 0; i < 300; ++i) {
+            store->SetString("Key_" + std::to_string(i), std::string(100, 'a'));
+        }
+    }
+    // A copy taken in the middle of a transaction that spilled into the file is what a writer killed
+    // there leaves behind: changed pages in the file and their old content in the journal beside it.
+    TempDir killed;
+    const std::string copy = killed.File("profile.db");
+    {
+        SqliteDatabase writer(path, SqliteDatabase::Mode::ReadWrite);
+        writer.Exec("PRAGMA journal_mode=DELETE");
+        writer.Exec("PRAGMA cache_size=2");
+        writer.Exec("BEGIN");
+        writer.Exec("UPDATE preferences SET type = 1, value = 0");
+        std::filesystem::copy_file(path, copy);
+        std::filesystem::copy_file(path + "-journal", copy + "-journal");
+        writer.Exec("ROLLBACK");
+    }
+
+    auto store = PreferenceStore::OpenProfile(copy, log);
+
+    EXPECT_EQ(store->path(), copy);
+    EXPECT_EQ(store->GetInt("Coin"), 250);
+    EXPECT_EQ(store->GetString("Key_299"), std::string(100, 'a'));
+    EXPECT_EQ(ErrorCount(), 0u) << log.Lines()[0].text;
+    for (const std::string& name : FilesIn(killed.path())) {
+        EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
     }
 }
 
@@ -310,6 +389,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyStoreNeverChangesTheFile) {
         EXPECT_EQ(reader->GetInt("Coin"), 8);
     }
     EXPECT_EQ(TempDir::Read(path), before);
+    EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"profile.db"});
     EXPECT_TRUE(log.Contains("Cannot save profile " + path));
 }
 
