@@ -2,6 +2,7 @@
 
 #include "base/game_tables.h"
 #include "level/level_components.h"
+#include "level/level_content_check.h"
 #include "platform/core/data_folder.h"
 #include "platform/log/log.h"
 #include "platform/scene/component_registry.h"
@@ -55,6 +56,12 @@ LevelMap* LevelGenerator::FindLevelMap(const LevelData& level) {
             scene().Destroy(root);
             Log::Current().Error("Level " + name + " is not available: " + file.string() +
                                  " has no level rule");
+            return nullptr;
+        }
+        if (const std::vector<std::string> problems = LevelContentCheck::Problems(root); !problems.empty()) {
+            scene().Destroy(root);
+            Log::Current().Error("Level " + name + " is not available: " + file.string() + ": " +
+                                 problems.front());
             return nullptr;
         }
         levelMaps_[key] = levelMap;

@@ -11,12 +11,15 @@
 #include <set>
 #include <system_error>
 
+#include "level/level_content_check.h"
 #include "level/level_map.h"
 #include "platform/core/data_folder.h"
+#include "platform/core/json_file.h"
 #include "platform/engine/game.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/node_loader.h"
 #include "shell/game_components.h"
+#include "tools/level_catalogue_report.h"
 #include "tools/level_files.h"
 
 namespace fs = std::filesystem;
@@ -36,14 +39,11 @@ nlohmann::json ReadDocument(const fs::path& file) {
         throw LoadError("cannot be read");
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > MAX_JSON_DEPTH) {
-            throw LoadError("nested too deeply (more than " + std::to_string(MAX_JSON_DEPTH) + " levels)");
-        }
-        return true;
-    };
+    if (JsonNestingDepth(bytes) > MAX_JSON_DEPTH) {
+        throw LoadError("nested too deeply (more than " + std::to_string(MAX_JSON_DEPTH) + " levels)");
+    }
     try {
-        return nlohmann::json::parse(bytes, limitDepth);
+        return nlohmann::json::parse(bytes);
     } catch (const nlohmann::json::exception& error) {
         // Syntax errors and numbers too large for a double ("1e999") alike.
         throw LoadError(std::string("not valid JSON (") + error.what() + ")");
@@ -128,6 +128,9 @@ std::vector<std::string> LayoutProblems(const Node& root) {
             problems.push_back("template \"" + templateRoot->name + "\" has no group \"" + group + "\"");
         }
     }
+    for (std::string& problem : LevelContentCheck::Problems(root)) {
+        problems.push_back(std::move(problem));
+    }
     return problems;
 }
 
@@ -155,12 +158,14 @@ void LevelCheckTool::AddCommands(CLI::App& app) {
 
 int LevelCheckTool::Check(const std::vector<fs::path>& files, const fs::path& prefabFolder) {
     std::vector<fs::path> toCheck = files;
+    size_t missing = 0;
     if (toCheck.empty()) {
         const fs::path folder = DataFolder() / "levels";
         toCheck = LevelFilesUnder(folder);
         if (toCheck.empty()) {
             out_ << "No level files in " << folder.string() << "\n";
         }
+        missing = LevelCatalogueReport::Report(folder, out_, err_);
     }
     size_t failed = 0;
     for (const fs::path& file : toCheck) {
@@ -176,8 +181,12 @@ int LevelCheckTool::Check(const std::vector<fs::path>& files, const fs::path& pr
         }
         err_ << OneLine(line) << "\n";
     }
-    out_ << toCheck.size() << " files, " << failed << " failed\n";
-    return failed > 0 ? EXIT_FAILED : 0;
+    out_ << toCheck.size() << " files, " << failed << " failed";
+    if (missing > 0) {
+        out_ << ", " << missing << " catalogue " << (missing == 1 ? "error" : "errors");
+    }
+    out_ << "\n";
+    return failed > 0 || missing > 0 ? EXIT_FAILED : 0;
 }
 
 std::vector<std::string> LevelCheckTool::Problems(const fs::path& file, const fs::path& prefabFolder) {

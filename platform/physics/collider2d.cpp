@@ -1,5 +1,7 @@
 #include "platform/physics/collider2d.h"
 
+#include "platform/physics/physics_limits.h"
+
 #include "platform/log/log.h"
 #include "platform/physics/internal/material_field.h"
 #include "platform/physics/internal/physics_body.h"
@@ -45,8 +47,12 @@ void Collider2D::Reflect(FieldVisitor& visitor) {
 
 std::vector<FieldProblem> Collider2D::Validate() const {
     std::vector<FieldProblem> problems;
-    if (!(density_ >= 0.0f)) {
-        problems.push_back({"density", "must not be negative"});
+    if (!(density_ >= 0.0f && density_ <= PhysicsLimits::MAX_DENSITY)) {
+        problems.push_back({"density", "must be 0 to " + PhysicsLimits::Text(PhysicsLimits::MAX_DENSITY)});
+    }
+    if (!PhysicsLimits::WithinReach(offset_)) {
+        problems.push_back({"offset", "must lie within " + PhysicsLimits::Text(PhysicsLimits::MAX_REACH) +
+                                          " m of the node"});
     }
     if (!IsValidMaterial(sharedMaterial_)) {
         problems.push_back({"sharedMaterial", "friction and bounciness must not be negative"});

@@ -1,5 +1,9 @@
 #include "platform/physics/edge_collider2d.h"
 
+#include <algorithm>
+
+#include "platform/physics/physics_limits.h"
+
 void EdgeCollider2D::Reflect(FieldVisitor& visitor) {
     Collider2D::Reflect(visitor);
     visitor.Field("points", points_);
@@ -11,8 +15,13 @@ std::vector<FieldProblem> EdgeCollider2D::Validate() const {
     if (points_.size() < 2) {
         problems.push_back({"points", "needs at least two points"});
     }
-    if (!(edgeRadius_ >= 0.0f)) {
-        problems.push_back({"edgeRadius", "must not be negative"});
+    if (!std::all_of(points_.begin(), points_.end(), PhysicsLimits::WithinReach)) {
+        problems.push_back({"points", "must lie within " + PhysicsLimits::Text(PhysicsLimits::MAX_REACH) +
+                                          " m of the node"});
+    }
+    if (!(edgeRadius_ >= 0.0f && edgeRadius_ <= PhysicsLimits::MAX_SIZE)) {
+        problems.push_back(
+            {"edgeRadius", "must be 0 to " + PhysicsLimits::Text(PhysicsLimits::MAX_SIZE) + " m"});
     }
     return problems;
 }

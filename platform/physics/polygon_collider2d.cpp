@@ -1,5 +1,7 @@
 #include "platform/physics/polygon_collider2d.h"
 
+#include "platform/physics/physics_limits.h"
+
 #include <box2d/b2_settings.h>
 
 #include <algorithm>
@@ -49,7 +51,11 @@ std::vector<FieldProblem> PolygonCollider2D::Validate() const {
     std::vector<FieldProblem> problems = Collider2D::Validate();
     for (size_t i = 0; i < paths_.size(); ++i) {
         const Polygon cleaned = Cleaned(paths_[i]);
-        if (cleaned.size() < 3 || cleaned.Area() <= 0.0f) {
+        if (!std::all_of(paths_[i].begin(), paths_[i].end(), PhysicsLimits::WithinReach)) {
+            problems.push_back(
+                {PathField(i),
+                 "must lie within " + PhysicsLimits::Text(PhysicsLimits::MAX_REACH) + " m of the node"});
+        } else if (cleaned.size() < 3 || cleaned.Area() <= 0.0f) {
             problems.push_back({PathField(i), "needs three points that enclose an area"});
         } else if (!cleaned.IsSimple()) {
             problems.push_back({PathField(i), "crosses itself"});

@@ -1,5 +1,7 @@
 #include "platform/physics/rigidbody2d.h"
 
+#include "platform/physics/physics_limits.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -73,8 +75,9 @@ void Rigidbody2D::Reflect(FieldVisitor& visitor) {
 
 std::vector<FieldProblem> Rigidbody2D::Validate() const {
     std::vector<FieldProblem> problems;
-    if (!(settings_.mass > 0.0f)) {
-        problems.push_back({"mass", "must be positive"});
+    if (!(settings_.mass > 0.0f && settings_.mass <= PhysicsLimits::MAX_MASS)) {
+        problems.push_back(
+            {"mass", "must be positive and at most " + PhysicsLimits::Text(PhysicsLimits::MAX_MASS) + " kg"});
     }
     if (!(settings_.drag >= 0.0f)) {
         problems.push_back({"drag", "must not be negative"});

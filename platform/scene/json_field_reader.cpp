@@ -107,6 +107,14 @@ std::vector<T> ToList(const json& value, const std::string& where, Convert conve
     return list;
 }
 
+std::string Members(std::span<const std::string_view> names) {
+    std::string known;
+    for (std::string_view member : names) {
+        known += (known.empty() ? "" : ", ") + std::string(member);
+    }
+    return known;
+}
+
 }  // namespace
 
 JsonFieldReader::JsonFieldReader(const json& fields, std::string where, std::vector<PendingRef>& refs)
@@ -254,13 +262,16 @@ void JsonFieldReader::EnumField(std::string_view name, int32_t& value,
                 return;
             }
         }
-        std::string known;
-        for (std::string_view member : names) {
-            known += (known.empty() ? "" : ", ") + std::string(member);
-        }
-        Fail(name, "unknown value \"" + text + "\"" + (known.empty() ? "" : " (known: " + known + ")"));
+        Fail(name,
+             "unknown value \"" + text + "\"" + (names.empty() ? "" : " (known: " + Members(names) + ")"));
     }
-    value = JsonFieldReader::ToInt(*found, where_ + "." + std::string(name));
+    const int32_t number = JsonFieldReader::ToInt(*found, where_ + "." + std::string(name));
+    // A number no member has would reach code that indexes tables by it.
+    if (!names.empty() && (number < 0 || static_cast<size_t>(number) >= names.size())) {
+        Fail(name, "out of range: " + std::to_string(number) + " (allowed: 0 to " +
+                       std::to_string(names.size() - 1) + " or " + Members(names) + ")");
+    }
+    value = number;
 }
 
 void JsonFieldReader::Require(std::string_view name) {

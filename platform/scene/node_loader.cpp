@@ -1,5 +1,6 @@
 #include "platform/scene/node_loader.h"
 
+#include <cmath>
 #include <set>
 
 #include "platform/core/json_file.h"
@@ -13,10 +14,18 @@ namespace {
 // Deep enough for any sensible level, shallow enough to stop a prefab that includes itself.
 constexpr int MAX_DEPTH = 64;
 
+// Far beyond the play field and any sensible scale; further out the physics loses its precision.
+constexpr float MAX_POSITION = 1000.0f;
+constexpr float MAX_SCALE = 100.0f;
+
 const std::set<std::string> NODE_KEYS = {"name",     "tag",   "layer",      "active",   "position",
                                          "rotation", "scale", "components", "children", "prefab"};
 // "component" names the type, so a component may have a field called "type".
 const std::set<std::string> COMPONENT_KEYS = {"component", "enabled"};
+
+bool Within(Vec2 value, float limit) {
+    return std::abs(value.x) <= limit && std::abs(value.y) <= limit;
+}
 
 // The file as JSON, its problems reported as a LoadError like every other problem of a node file.
 json ReadNodeFile(const std::filesystem::path& file) {
@@ -34,6 +43,7 @@ struct NodeLoader::Build {
     Node* root = nullptr;
     bool rootActive = true;
     std::vector<PendingRef> refs;
+    size_t nodeCount = 1;
 };
 
 NodeLoader::NodeLoader(Scene& scene, const ComponentRegistry& registry, std::filesystem::path prefabFolder)
@@ -47,7 +57,7 @@ Node& NodeLoader::LoadFile(const std::filesystem::path& file, Node* parent, bool
 Node& NodeLoader::Load(const json& document, const std::string& source, Node* parent, bool leaveOff) {
     Node& root = scene_.CreateNode("", parent);
     root.SetActive(false);
-    Build build{source, &root, true, {}};
+    Build build{source, &root, true, {}, 1};
     try {
         if (!document.is_object()) {
             throw LoadError(source + ": expected a node object at the top");
@@ -66,6 +76,10 @@ Node& NodeLoader::BuildNode(Build& build, const json& data, Node* parent, const 
                             int depth) {
     if (!data.is_object()) {
         throw LoadError(build.source + ": " + path + ": expected a node object");
+    }
+    if (++build.nodeCount > MAX_NODES) {
+        throw LoadError(build.source + ": " + path + ": more than " + std::to_string(MAX_NODES) +
+                        " nodes in one file");
     }
     Node& node = scene_.CreateNode("", parent);
     ApplyNode(build, node, data, path, false, depth);
@@ -123,15 +137,26 @@ void NodeLoader::ApplyNode(Build& build, Node& node, const json& data, const std
         throw LoadError(where + ": layer: must be 0 to 31");
     }
     if (data.contains("position")) {
-        node.transform().SetLocalPosition(JsonFieldReader::ToVec2(data["position"], where + ": position"));
+        const Vec2 position = JsonFieldReader::ToVec2(data["position"], where + ": position");
+        if (!Within(position, MAX_POSITION)) {
+            throw LoadError(where + ": position: must be within " +
+                            std::to_string(static_cast<int>(MAX_POSITION)) + " m of the parent on each axis");
+        }
+        node.transform().SetLocalPosition(position);
     }
     if (const auto scale = data.find("scale"); scale != data.end()) {
+        Vec2 factors;
         if (scale->is_number()) {
             const float uniform = JsonFieldReader::ToFloat(*scale, where + ": scale");
-            node.transform().SetLocalScale({uniform, uniform});
+            factors = {uniform, uniform};
         } else {
-            node.transform().SetLocalScale(JsonFieldReader::ToVec2(*scale, where + ": scale"));
+            factors = JsonFieldReader::ToVec2(*scale, where + ": scale");
         }
+        if (!Within(factors, MAX_SCALE)) {
+            throw LoadError(where + ": scale: must be -" + std::to_string(static_cast<int>(MAX_SCALE)) +
+                            " to " + std::to_string(static_cast<int>(MAX_SCALE)));
+        }
+        node.transform().SetLocalScale(factors);
     }
     if (const auto active = data.find("active"); active != data.end()) {
         if (!active->is_boolean()) {

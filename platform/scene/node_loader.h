@@ -28,6 +28,10 @@ class Scene;
 // half-built tree; a bad file throws LoadError and leaves nothing active behind.
 class NodeLoader {
 public:
+    // Nodes one file may make, prefabs included: far more than any level needs, few enough that a runaway
+    // file is turned away before it costs seconds.
+    static constexpr size_t MAX_NODES = 10000;
+
     NodeLoader(Scene& scene, const ComponentRegistry& registry, std::filesystem::path prefabFolder);
 
     // With `leaveOff` the tree's root stays switched off whatever the file says, for the caller to show.

@@ -95,6 +95,68 @@ TEST_F(LevelCheckToolTest, PlayableLevelPassesWithItsPrefabsFoundBesideTheLevels
     EXPECT_EQ(LevelCheckTool::PrefabFolderFor(GOOD_LEVEL), FIXTURES / "prefabs");
 }
 
+struct RangeCase {
+    std::string bytes;
+    std::string problem;
+};
+
+// A level of one block "B" whose components are given.
+std::string BlockLevel(const std::string& components) {
+    return R"({"name": "L", "components": [{"component": "LevelMap_Mode3"}], "children": [{"name": "Map",
+        "children": [{"name": "Slice-able Objects", "children": [{"prefab": "Block", "name": "B",
+        "components": [)" +
+           components + R"(]}]}, {"name": "StarBox"}]}]})";
+}
+
+std::string Blocks(int count) {
+    std::string blocks;
+    for (int i = 0; i < count; ++i) {
+        blocks += std::string(i == 0 ? "" : ", ") + R"({"prefab": "Block"})";
+    }
+    return R"({"name": "L", "components": [{"component": "LevelMap_Mode3"}], "children": [{"name": "Map",
+        "children": [{"name": "Slice-able Objects", "children": [)" +
+           blocks + R"(]}, {"name": "StarBox"}]}]})";
+}
+
+// Values that Box2D would abort on, numbers no member of an enumeration has, blocks the slicer cannot cut and
+// levels too large to play: each refused with the node and the field.
+const std::vector<RangeCase>& RangeCases() {
+    static const std::vector<RangeCase> cases = {
+        {BlockLevel(R"({"component": "BoxCollider2D", "offset": [10000, 0]})"),
+         "L/Map/Slice-able Objects/B: BoxCollider2D.offset: must lie within 100 m of the node"},
+        {BlockLevel(R"({"component": "BoxCollider2D", "size": [1000, 1]})"),
+         "B: BoxCollider2D.size: must be at most 100 m"},
+        {BlockLevel(R"({"component": "PolygonCollider2D", "paths": [[[10000, 0], [10001, 0], [10000, 1]]]})"),
+         "B: PolygonCollider2D.paths[0]: must lie within 100 m of the node"},
+        {BlockLevel(R"({"component": "CircleCollider2D", "radius": 500})"),
+         "B: CircleCollider2D.radius: must be at most 100 m"},
+        {BlockLevel(R"({"component": "EdgeCollider2D", "points": [[0, 0], [0, 5000]]})"),
+         "B: EdgeCollider2D.points: must lie within 100 m"},
+        {BlockLevel(R"({"component": "BoxCollider2D", "density": 1e9})"),
+         "B: BoxCollider2D.density: must be 0 to"},
+        {BlockLevel(R"({"component": "Rigidbody2D", "mass": 1e9})"),
+         "B: Rigidbody2D.mass: must be positive and at most 1000000 kg"},
+        {R"({"name": "L", "children": [{"name": "Far", "position": [1e5, 0]}]})",
+         "L/Far: position: must be within 1000 m"},
+        {R"({"name": "L", "children": [{"name": "Big", "scale": 1000}]})",
+         "L/Big: scale: must be -100 to 100"},
+        {BlockLevel(R"({"component": "Rigidbody2D", "bodyType": 99})"),
+         "B: Rigidbody2D.bodyType: out of range: 99 (allowed: 0 to 2 or Dynamic, Kinematic, Static)"},
+        {BlockLevel(R"({"component": "Block", "type": 99})"),
+         "B: Block.type: out of range: 99 (allowed: 0 to 10"},
+        {BlockLevel(R"({"component": "Block", "material": -7})"),
+         "B: Block.material: out of range: -7 (allowed: 0 to 2 or Metal, Plastic, Wood)"},
+        {BlockLevel(R"({"component": "CircleCollider2D", "radius": 0.5})"),
+         "L/Map/Slice-able Objects/B: Block.isCutable: a block with a CircleCollider2D cannot be cut"},
+        {BlockLevel(R"({"component": "EdgeCollider2D", "points": [[0, 0], [1, 0]]})"),
+         "B: Block.isCutable: a block with a EdgeCollider2D cannot be cut"},
+        {Blocks(301), "L: 301 bodies (Rigidbody2D), more than 300 in one level"},
+        {R"({"name": "L", "children": [)" + Repeat(R"({}, )", 200000) + "{}]}",
+         "more than 10000 nodes in one file"},
+    };
+    return cases;
+}
+
 TEST_F(LevelCheckToolTest, EveryBrokenFileIsNamedWithWhatIsWrong) {
     const std::string rule = R"("components": [{"component": "LevelMap_Mode3"}])";
     struct Case {
@@ -197,18 +259,72 @@ TEST_F(LevelCheckToolTest, PrefabsComeFromTheGivenFolderElseBesideTheLevelsElseT
 
 TEST_F(LevelCheckToolTest, WithoutFilesChecksEveryLevelOfTheDataFolderInOrder) {
     EXPECT_EQ(Check({}), 0);
-    EXPECT_EQ(out.str(), "No level files in " + (dir.path() / "levels").string() + "\n0 files, 0 failed\n");
+    EXPECT_TRUE(out.str().starts_with("No level files in " + (dir.path() / "levels").string() + "\n"));
+    EXPECT_TRUE(out.str().ends_with("\n0 files, 0 failed\n")) << out.str();
 
     Level("MoveTheBox/1.json", TempDir::Read(GOOD_LEVEL.string()));
     const std::string second = Level("MoveTheBox/2.json", "{}");
-    const std::string first = Level("CollectAllStar/10.json", "[]");
+    const std::string first = Level("CollectAllStar/1.json", "[]");
     Level("MoveTheBox/notes.txt", "not a level");
     EXPECT_EQ(Check({}), LevelCheckTool::EXIT_FAILED);
-    EXPECT_EQ(out.str(), "3 files, 2 failed\n");
+    EXPECT_TRUE(out.str().ends_with("\n3 files, 2 failed\n")) << out.str();
     const std::vector<std::string> lines = Lines(err.str());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].starts_with(first + ": ")) << lines[0];
     EXPECT_TRUE(lines[1].starts_with(second + ": ")) << lines[1];
+}
+
+TEST_F(LevelCheckToolTest, ValuesOutOfRangeAreNamedWithTheNodeAndTheField) {
+    const std::vector<RangeCase>& cases = RangeCases();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].problem);
+        const std::vector<std::string> problems = LevelCheckTool::Problems(
+            Level("range" + std::to_string(i) + ".json", cases[i].bytes), FIXTURES / "prefabs");
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find(cases[i].problem), std::string::npos) << problems[0];
+    }
+}
+
+// Within the ranges the same levels pass: a circle that is not cut, a level of as many bodies as allowed.
+TEST_F(LevelCheckToolTest, LevelsWithinTheLimitsPass) {
+    const std::vector<std::string> files = {
+        Level("ball.json", BlockLevel(R"({"component": "Block", "isCutable": false},
+                                         {"component": "CircleCollider2D", "radius": 0.5})")),
+        Level("reach.json",
+              BlockLevel(R"({"component": "BoxCollider2D", "offset": [100, -100], "size": [100, 1]})")),
+        Level("many.json", Blocks(300)),
+    };
+    EXPECT_EQ(Check({files.begin(), files.end()}), 0) << err.str();
+}
+
+// A gap below a mode's last level is an error; the levels after it are still to be made and only counted.
+TEST_F(LevelCheckToolTest, WithoutFilesComparesEveryModeWithTheCatalogue) {
+    const std::string level = TempDir::Read(GOOD_LEVEL.string());
+    for (const int number : {1, 2, 4, 5, 9}) {
+        Level("MoveTheBox/" + std::to_string(number) + ".json", level);
+    }
+    Level("CollectAllStar/1.json", level);
+    Level("CollectAllStar/161.json", level);
+    Level("DestroyTheShapes/1.json", level);
+
+    EXPECT_EQ(Check({}), LevelCheckTool::EXIT_FAILED);
+    const fs::path levels = dir.path() / "levels";
+    EXPECT_EQ(err.str(), (levels / "MoveTheBox").string() + ": missing level 3, 6-8 (below level 9)\n" +
+                             (levels / "CollectAllStar" / "161.json").string() +
+                             ": beyond the catalogue's 160 levels\n");
+    const std::vector<std::string> lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 8u) << out.str();
+    EXPECT_EQ(lines[0], "MoveTheBox: 5 of 160 levels; levels 10-160 still to come (not an error)");
+    EXPECT_EQ(lines[2], "DestroyTheShapes: 1 of 160 levels; levels 2-160 still to come (not an error)");
+    EXPECT_EQ(lines[3], "KillThemAll: 0 of 48 levels; levels 1-48 still to come (not an error)");
+    EXPECT_EQ(lines[7], "8 files, 0 failed, 2 catalogue errors");
+
+    fs::remove(levels / "CollectAllStar" / "161.json");
+    for (const int number : {3, 6, 7, 8}) {
+        Level("MoveTheBox/" + std::to_string(number) + ".json", level);
+    }
+    EXPECT_EQ(Check({}), 0) << err.str();
+    EXPECT_TRUE(out.str().ends_with("\n11 files, 0 failed\n")) << out.str();
 }
 
 // Whatever the bytes, the answer is a verdict, never an exception or a crash.
@@ -254,7 +370,8 @@ TEST(LevelCheckCommand, ReportsThroughOutputAndExitCode) {
     TempDir data;
     const KerfelRun none = Kerfel("levels check", data);
     EXPECT_EQ(none.exitCode, 0);
-    EXPECT_EQ(none.out, "No level files in " + (data.path() / "levels").string() + "\n0 files, 0 failed\n");
+    EXPECT_TRUE(none.out.starts_with("No level files in " + (data.path() / "levels").string() + "\n"));
+    EXPECT_TRUE(none.out.ends_with("\n0 files, 0 failed\n")) << none.out;
 
     const std::string broken = data.File("broken.json");
     TempDir::Write(broken, "{\"name\": 5}");

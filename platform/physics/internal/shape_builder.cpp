@@ -1,10 +1,14 @@
 #include "platform/physics/internal/shape_builder.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "platform/geometry/polygon.h"
+#include "platform/log/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/internal/box2d_math.h"
+#include "platform/scene/node.h"
 
 namespace {
 
@@ -29,8 +33,27 @@ bool AllApart(const Path2& points, float distance) {
     return true;
 }
 
+// Box2D keeps the inertia about the body's origin and takes the off-centre part away again in single
+// precision; a shape far from the origin for its size is left with nothing (or less) and Box2D aborts.
+// Such a shape is left out, so no file and no cut can stop the game.
+bool KeepsItsInertia(const b2Shape& shape) {
+    b2MassData mass;
+    shape.ComputeMass(&mass, 1.0f);
+    if (mass.mass <= 0.0f) {
+        return true;
+    }
+    const double offCentre = static_cast<double>(mass.mass) * b2Dot(mass.center, mass.center);
+    const double central = static_cast<double>(mass.I) - offCentre;
+    return central > 64.0 * FLT_EPSILON * (offCentre + static_cast<double>(mass.I));
+}
+
 b2Fixture* AddFixture(b2Body& body, const b2Shape& shape, const Collider2D& collider,
                       const ShapeBuilder::Surface& surface) {
+    if (surface.density > 0.0f && !KeepsItsInertia(shape)) {
+        Log::Current().Error("'" + collider.node().name +
+                             "': a collider shape lies too far from its body for its size and is left out");
+        return nullptr;
+    }
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.density = surface.density;
@@ -39,6 +62,12 @@ b2Fixture* AddFixture(b2Body& body, const b2Shape& shape, const Collider2D& coll
     definition.isSensor = surface.isSensor;
     definition.userData.pointer = UserPointer(&collider);
     return body.CreateFixture(&definition);
+}
+
+void AddTo(std::vector<b2Fixture*>& fixtures, b2Fixture* fixture) {
+    if (fixture != nullptr) {
+        fixtures.push_back(fixture);
+    }
 }
 
 bool MakeCircle(const ColliderShape& piece, const Affine2& frame, b2CircleShape& shape) {
@@ -118,21 +147,21 @@ std::vector<b2Fixture*> ShapeBuilder::CreateFixtures(b2Body& body, const Collide
             case ColliderShape::Kind::Circle: {
                 b2CircleShape circle;
                 if (MakeCircle(piece, frame, circle)) {
-                    fixtures.push_back(AddFixture(body, circle, collider, surface));
+                    AddTo(fixtures, AddFixture(body, circle, collider, surface));
                 }
                 break;
             }
             case ColliderShape::Kind::Segment: {
                 b2EdgeShape edge;
                 if (MakeSegment(piece, frame, edge)) {
-                    fixtures.push_back(AddFixture(body, edge, collider, surface));
+                    AddTo(fixtures, AddFixture(body, edge, collider, surface));
                 }
                 break;
             }
             case ColliderShape::Kind::Polygon: {
                 b2PolygonShape polygon;
                 if (MakePiecePolygon(piece, frame, polygon)) {
-                    fixtures.push_back(AddFixture(body, polygon, collider, surface));
+                    AddTo(fixtures, AddFixture(body, polygon, collider, surface));
                 }
                 break;
             }

@@ -83,6 +83,20 @@ TEST(Rigidbody2D, InertiaScalesWithTheExplicitMass) {
     EXPECT_NEAR(heavy.inertia(), 4.0f * 5.0f / 12.0f, 1e-4f);
 }
 
+// Box2D aborts on a shape that loses its rotational inertia to rounding; such a shape is left out instead.
+TEST(Rigidbody2D, AShapeFarFromItsBodyForItsSizeIsLeftOutWithoutStoppingTheGame) {
+    PhysicsFixture world;
+    Node& far = world.Box("Far", {0.0f, 0.0f}, {0.1f, 0.1f});
+    far.GetComponent<BoxCollider2D>()->SetOffset({10000.0f, 0.0f});
+    Node& near = world.Box("Near", {5.0f, 0.0f}, {0.1f, 0.1f});
+    near.GetComponent<BoxCollider2D>()->SetOffset({3.0f, 0.0f});
+    world.Run(0.1);
+
+    EXPECT_EQ(far.GetComponent<BoxCollider2D>()->shapeCount(), 0);
+    EXPECT_EQ(near.GetComponent<BoxCollider2D>()->shapeCount(), 1);
+    EXPECT_GT(PhysicsFixture::Body(near).inertia(), 0.0f);
+}
+
 TEST(Rigidbody2D, FreezeConstraintsHoldTheirAxes) {
     struct Case {
         const char* name;
