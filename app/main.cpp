@@ -1,7 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/log/log.h"
 #include "platform/store/default_profile_path.h"
+#include "shell/level_start.h"
 #include "shell/window_game.h"
 #include "tools/level_check_tool.h"
 #include "tools/level_verify_tool.h"
@@ -33,8 +35,11 @@ int main(int argc, char** argv) {
                    "Start as if installed through this link (tries the install links)");
     app.add_flag("--loading-screen", scenario.loadingScreen, "Headless: start on the loading screen");
     app.add_option("--screenshot", scenario.screenshot, "Write a PNG of the last frame when the script ends");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Also print the game's debug lines");
 
     CLI11_PARSE(app, argc, argv);
+    Log::SetVerbose(verbose);
     if (headless || !scenario.scriptFile.empty()) {
         if (scenario.scriptFile.empty()) {
             std::cerr << "kerfel: --headless needs --script FILE\n";
@@ -52,5 +57,13 @@ int main(int argc, char** argv) {
     window.profilePath = scenario.profilePath.empty() ? DefaultProfilePath() : scenario.profilePath;
     window.seed = scenario.seed;
     window.deepLink = deepLink;
+    if (scenario.level) {
+        try {
+            window.level = LevelStart::Parse(*scenario.level);
+        } catch (const std::invalid_argument& problem) {
+            std::cerr << "kerfel: " << problem.what() << "\n";
+            return 2;
+        }
+    }
     return WindowGame(std::cerr).Run(window);
 }

@@ -97,7 +97,7 @@ void RewardEffect::SetUp(int amount, PrizeType, Vec2 from, Vec2 toPos, bool quic
         return;
     }
     if (isActive) {
-        Log::Current().Info("A coin flight is running; " + std::to_string(amount) + " coins are credited at once");
+        Log::Current().Debug("A coin flight is running; " + std::to_string(amount) + " coins are credited at once");
         CoinManager::Add(amount);
         return;
     }

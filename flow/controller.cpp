@@ -109,7 +109,7 @@ LevelDataPtr Controller::StartLevel() const {
             return LevelRecord(mode, open);
         }
     }
-    Log::Current().Info("DEFAULT MODE " + std::to_string(defaultMode) + " HAS NO OPEN LEVEL, STARTING " +
+    Log::Current().Debug("DEFAULT MODE " + std::to_string(defaultMode) + " HAS NO OPEN LEVEL, STARTING " +
                         std::string(ToString(GameMode::MoveTheBox)));
     return LevelRecord(GameMode::MoveTheBox, PrefInfo::GetTotalUnlockedLevel(GameMode::MoveTheBox));
 }
@@ -212,7 +212,7 @@ Routine Controller::LevelLog(int level, GameMode mode) {
         co_await Wait::frame();
         timeLeft -= Game::Current() != nullptr ? Game::Current()->clock().deltaTime() : timeLeft;
     }
-    Log::Current().Info("LOG LEVEL :" + std::to_string(timeLeft));
+    Log::Current().Debug("LOG LEVEL :" + std::to_string(timeLeft));
     if (timeLeft > 0.0f && AnalyticsManager::Instance != nullptr) {
         AnalyticsManager::Instance->LogLevel(level, mode);
     }
@@ -295,9 +295,9 @@ void Controller::CheckModeUnlock() {
         const auto mode = static_cast<GameMode>(index);
         if (PrefInfo::GetTotalUnlockedLevel(mode) > 0) {
             PrefInfo::SetModeUnlock(mode);
-            Log::Current().Info("SELECT UNLOCK " + std::string(ToString(mode)));
+            Log::Current().Debug("SELECT UNLOCK " + std::string(ToString(mode)));
         } else {
-            Log::Current().Info("SELECT NO UNLOCK " + std::string(ToString(mode)));
+            Log::Current().Debug("SELECT NO UNLOCK " + std::string(ToString(mode)));
         }
     }
 }
@@ -307,7 +307,7 @@ void Controller::AppLinkCallback(const std::string& answer, const std::optional<
         if (!url) {
             throw std::runtime_error("the link has no address");
         }
-        Log::Current().Info("DEEP LINK: " + answer + "\n" + *url);
+        Log::Current().Debug("DEEP LINK: " + answer + "\n" + *url);
         const std::string address = Lower(*url);
         if (address.find("rescue") != std::string::npos) {
             PrefInfo::Set(PrefKeys::RESCUE_FREE_DEMO, 1);

@@ -91,7 +91,7 @@ void GameController::MaxWarning() {
 }
 
 void GameController::SetUp(LevelDataPtr levelData) {
-    Log::Current().Info("SETTINg uP GAME");
+    Log::Current().Debug("SETTINg uP GAME");
     StartRoutine(ReleaseBackButtonLater());
     canSlice = true;
     currentCollectedCoin = 0;
@@ -310,7 +310,7 @@ void GameController::NextLevel() {
     }
     if (S.mode == GameMode::MoveTheBox) {
         const GameMode nextMode = GameMode::CollectAllStar;
-        Log::Current().Info("NEXT LEVEL: " + std::string(Word(S.level == Controller::modeUnlockLevel[1])) +
+        Log::Current().Debug("NEXT LEVEL: " + std::string(Word(S.level == Controller::modeUnlockLevel[1])) +
                             "   " + Word(PrefInfo::GetTotalUnlockedLevel(nextMode) == 0));
         if (PrefInfo::Get(PrefKeys::RATE) == 0 && S.level == RATE_LEVEL) {
             if (MasterControl::IsConnected() && PrefInfo::Get(PrefKeys::DID_RATE_AT_LEVEL_50) == 0 && rate) {
@@ -413,7 +413,7 @@ void GameController::FinishDailyChallenge(const LevelData& level) {
 }
 
 void GameController::FinishMode(const LevelData& level) {
-    Log::Current().Info("CHOICE HET: " + std::to_string(level.level));
+    Log::Current().Debug("CHOICE HET: " + std::to_string(level.level));
     MessagePanel::Show(DialogType::ConratMessage);
     EffectManager::Fireworks();
     StartRoutine(Controller::WaitForObjThen(MessagePanel::Shown(), [this] { ShowComingSoonMessage(); }));

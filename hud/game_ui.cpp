@@ -204,7 +204,7 @@ void GameUI::UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int
                         LanguageManager::LookUp("Mode_Name_" + std::string(ToString(shown.mode))),
                         std::to_string(shown.level)});
     }
-    Log::Current().Info("UPDATE TARGET:" + std::to_string(k) + " " + std::string(ToString(shown.mode)));
+    Log::Current().Debug("UPDATE TARGET:" + std::to_string(k) + " " + std::string(ToString(shown.mode)));
     if (totalSliceText) {
         const std::string count = std::to_string(currentSlice) + "/" + std::to_string(maxSlice);
         totalSliceText->text = sliceLimit ? "<color=#FF5151>" + count + "</color>" : count;
@@ -362,7 +362,7 @@ void GameUI::ShowSkipPanel() {
 }
 
 void GameUI::Hint() {
-    Log::Current().Info("USE HINT");
+    Log::Current().Debug("USE HINT");
     if (HintManager::Instance != nullptr && HintManager::Instance->UseHint(MapInPlay())) {
         UpdateHintAndSkipInfo();
     }

@@ -70,7 +70,7 @@ void BackButton::Back(bool isByKeyPressed) {
         return;
     }
     const Ref<Component> top = listeners.back();
-    Log::Current().Info("HIDING " + TextForm(*top));
+    Log::Current().Debug("HIDING " + TextForm(*top));
     if (auto* listener = dynamic_cast<IOnBack*>(top.Get()); isByKeyPressed && listener != nullptr) {
         listener->OnBack();
     }

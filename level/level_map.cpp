@@ -253,7 +253,7 @@ Routine LevelMap::AppearancePause() {
 
 void LevelMap::EndAppearancePause() {
     isPausing = false;
-    Log::Current().Info("TIME SCALE =1");
+    Log::Current().Debug("TIME SCALE =1");
     scene().clock().SetTimeScale(1.0f);
 }
 
@@ -416,12 +416,12 @@ Routine LevelMap::HintDisplay() {
     if (isTutorial && levelData != nullptr) {
         PrefInfo::SetLevelSingleHint(levelData->level, levelData->mode, 0);
     }
-    Log::Current().Info("SHOW HINT");
+    Log::Current().Debug("SHOW HINT");
     ShowHint();
 }
 
 void LevelMap::OnFirstSlice() {
-    Log::Current().Info("FIRST");
+    Log::Current().Debug("FIRST");
     EffectManager::Fireworks();
     SoundManager::Play(SFX::clap, 0.8f);
 }

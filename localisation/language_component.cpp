@@ -31,6 +31,6 @@ bool LanguageComponent::Start() {
 }
 
 void LanguageComponent::ReCheck() {
-    Log::Current().Info(objectName_);
+    Log::Current().Debug(objectName_);
     text_ = LanguageManager::LookUp(key_, MISSING_TEXT);
 }

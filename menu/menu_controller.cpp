@@ -172,9 +172,9 @@ void MenuController::SetGiftProgress() {
 void MenuController::GetGift() {
     if (!isGiftReady) {
         const int missing = std::max(GameTables::GIFT_LEVEL_MARK - PrefInfo::GetGiftProgress(), 0);
-        MessagePanel::Show(DialogType::Message,
-                           {LanguageManager::LookUp("message_text", "MESSAGE"),
-                            FormatText(LanguageManager::LookUp("GiftRemind_Info_Text"), {std::to_string(missing)})});
+        MessagePanel::Show(DialogType::Message, {LanguageManager::LookUp("message_text", "MESSAGE"),
+                                                 FormatText(LanguageManager::LookUp("GiftRemind_Info_Text"),
+                                                            {std::to_string(missing)})});
         return;
     }
     isGiftReady = false;
@@ -214,7 +214,9 @@ void MenuController::OnBack() {
             exit->Active();
         }
     } else {
+        // The menu stays on the stack, so nothing else hands the key back once the level list has closed.
         CloseLevelList();
+        BackButton::Release();
     }
 }
 

@@ -57,7 +57,7 @@ void Settings::Sound() {
 }
 
 void Settings::Music() {
-    Log::Current().Info("Music");
+    Log::Current().Debug("Music");
     const bool wasOn = PrefInfo::Get(PrefKeys::MUSIC_ON);
     PrefInfo::Set(PrefKeys::MUSIC_ON, !wasOn);
     if (SoundManager::Instance != nullptr) {

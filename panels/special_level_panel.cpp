@@ -25,7 +25,7 @@ void SpecialLevelPanel::Show(const LevelData& levelData, const std::string& bann
     if (Text* label = text.Get()) {
         label->text.clear();
     }
-    Log::Current().Info("level:" + std::to_string(levelData.level) + " " +
+    Log::Current().Debug("level:" + std::to_string(levelData.level) + " " +
                         std::string(ToString(levelData.mode)));
     if (UIImage* ribbon = panel.Get()) {
         ribbon->color = GameTables::GetThemeColor(ToInt(levelData.mode) + 1);

@@ -54,7 +54,11 @@ void GameLoader::LoadScene() {
     loading_ = StartRoutine(Loading());
 }
 
+// A plain install has no link to follow; only a link that came without an address is a failure.
 void GameLoader::AppLinkCallback(const AppLinkResult& result) {
+    if (!result.hasLink) {
+        return;
+    }
     const std::optional<std::string> address =
         result.targetUrl.empty() ? std::nullopt : std::optional<std::string>(result.targetUrl);
     Controller::AppLinkCallback(result.rawResult, address);
@@ -121,7 +125,7 @@ void GameLoader::ConnectSocial() {
     const Ref<GameLoader> self(this);
     sdk.Init([self, &sdk] {
         sdk.ActivateApp();
-        Log::Current().Info("SOCIAL SDK READY");
+        Log::Current().Debug("SOCIAL SDK READY");
         sdk.FetchDeferredAppLink([self](const AppLinkResult& result) {
             if (self) {
                 self->AppLinkCallback(result);

@@ -15,6 +15,7 @@
 #include "platform/sdk/social_sdk.h"
 #include "shell/game_renderer.h"
 #include "shell/game_scene.h"
+#include "shell/level_start.h"
 #include "shell/loading_scene.h"
 
 namespace {
@@ -58,6 +59,7 @@ int WindowGame::Run(const Options& options) {
     LanguageManager language;
     GameRenderer renderer(window->device());
     LoadingScene::Build(game, [&game] { return MakeGameLoad(game); });
+    LevelStart levelStart(options.level);
 
     SdlEventPump pump(game.pointer(), game.backKey());
     const SdlEventPump::PixelMapping mapping{
@@ -76,7 +78,9 @@ int WindowGame::Run(const Options& options) {
             game.SetFocus(requests.focused);
         }
         const WallClock::time_point now = WallClock::now();
-        game.Step(std::chrono::duration<double>(now - last).count());
+        const double frameSeconds = std::chrono::duration<double>(now - last).count();
+        game.Step(frameSeconds);
+        levelStart.Step(frameSeconds);
         last = now;
         renderer.Render(game);
         window->device().Present();

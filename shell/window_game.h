@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include "base/level_data.h"
 
 // The game as a person plays it: a window, sound, the loading screen, then the game scene, advanced in real
 // time at the display's pace (at most 60 frames a second) until the window is closed.
@@ -13,6 +16,8 @@ public:
         uint64_t seed = 0;
         // The address the game was "installed with", for trying the install links.
         std::string deepLink;
+        // The level to start once the game is up, instead of the menu or the first level.
+        std::optional<LevelData> level;
     };
 
     static constexpr double TARGET_FRAME_SECONDS = 1.0 / 60.0;

@@ -1,12 +1,14 @@
 #include "tools/scenario_runner.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <variant>
 
 #include "flow/controller.h"
 #include "flow/game_controller.h"
+#include "hud/result_panel.h"
 #include "level/hints/hint.h"
 #include "level/level_generator.h"
 #include "localisation/language.h"
@@ -21,6 +23,7 @@
 #include "profile/pref_info.h"
 #include "shell/game_renderer.h"
 #include "shell/game_scene.h"
+#include "shell/level_start.h"
 #include "shell/loading_scene.h"
 #include "tools/player_hand.h"
 #include "tools/shown_screens.h"
@@ -49,13 +52,17 @@ ScenarioRunner::ScenarioRunner(std::ostream& out, std::ostream& err) : out_(out)
 ScenarioRunner::~ScenarioRunner() = default;
 
 int ScenarioRunner::Run(const Options& options) {
+    std::error_code error;
+    if (std::filesystem::is_directory(options.scriptFile, error)) {
+        err_ << "kerfel: cannot read the script " << options.scriptFile << ": it is a folder\n";
+        return 1;
+    }
     std::ifstream in(options.scriptFile, std::ios::binary);
-    if (!in) {
+    std::stringstream text;
+    if (!in || !(text << in.rdbuf())) {
         err_ << "kerfel: cannot read the script " << options.scriptFile << "\n";
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     try {
         const std::vector<ScriptCommand> commands = ParseScript(text.str());
         Game game(
@@ -73,14 +80,12 @@ int ScenarioRunner::Run(const Options& options) {
             hand_->Wait(START_UP_SECONDS);
         }
         if (options.level) {
-            const size_t colon = options.level->find(':');
-            int number = 0;
-            const std::string count = colon == std::string::npos ? "" : options.level->substr(colon + 1);
-            const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), number);
-            if (colon == std::string::npos || error != std::errc() || end != count.data() + count.size()) {
-                throw ScriptError("--level: expected MODE:N, such as MoveTheBox:3");
+            try {
+                const LevelData level = LevelStart::Parse(*options.level);
+                Start(std::string(ToString(level.mode)), level.level, 0);
+            } catch (const std::invalid_argument& problem) {
+                throw ScriptError(problem.what());
             }
-            Start(options.level->substr(0, colon), number, 0);
         }
         for (const ScriptCommand& command : commands) {
             Execute(command);
@@ -98,15 +103,15 @@ int ScenarioRunner::Run(const Options& options) {
 }
 
 void ScenarioRunner::Start(const std::string& mode, int level, int line) {
-    const std::optional<GameMode> parsed = ParseGameMode(mode);
     const auto where = [line] { return line > 0 ? "line " + std::to_string(line) + ": " : std::string(); };
-    if (!parsed || level < 1 || level > Controller::GetTotalLevel(*parsed)) {
-        throw ScriptError(where() + "no level " + std::to_string(level) + " in mode \"" + mode + "\"");
+    if (const std::optional<std::string> problem = LevelStart::Problem(mode, level)) {
+        throw ScriptError(where() + *problem);
     }
+    const GameMode parsed = *ParseGameMode(mode);
     if (Controller::Instance == nullptr) {
         throw ScriptError(where() + "the game has no application controller");
     }
-    Controller::Instance->ActiveGame(Controller::LevelRecord(*parsed, level));
+    Controller::Instance->ActiveGame(Controller::LevelRecord(parsed, level));
     hand_->Wait(START_UP_SECONDS);
 }
 
@@ -116,6 +121,16 @@ void ScenarioRunner::Solve(int line) {
         throw ScriptError("line " + std::to_string(line) + ": no level with a hint in play");
     }
     hand_->FollowHint(SOLVE_INTERVAL);
+}
+
+// As the result panel's "Next Level" button: the panel closes and leaves the back-key stack.
+void ScenarioRunner::NextLevel(int line) {
+    ResultPanel* result = ResultPanel::Instance;
+    if (result == nullptr || !result->node().activeInHierarchy()) {
+        throw ScriptError("line " + std::to_string(line) + ": no level result is shown to go on from");
+    }
+    result->NextLevel();
+    hand_->Frames(1);
 }
 
 void ScenarioRunner::Execute(const ScriptCommand& command) {
@@ -157,8 +172,7 @@ void ScenarioRunner::Execute(const ScriptCommand& command) {
             Start(command.mode, command.count, command.line);
             break;
         case Kind::Next:
-            needFlow();
-            flow->NextLevel();
+            NextLevel(command.line);
             break;
         case Kind::Retry:
             needFlow();

@@ -44,6 +44,7 @@ private:
     void Execute(const ScriptCommand& command);
     void Start(const std::string& mode, int level, int line);
     void Solve(int line);
+    void NextLevel(int line);
     std::string Query(const ScriptCommand& command) const;
     void Screenshot(const std::string& file, int line);
     void ChangeLanguage(const std::string& code, int line);

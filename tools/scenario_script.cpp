@@ -8,6 +8,10 @@ namespace {
 
 const std::set<std::string> QUERIES = {"level", "mode", "won", "stars", "cuts", "coins", "screen", "store"};
 
+// Bounds that keep a script's times and places within what the game can count in frames and world units.
+constexpr double MAX_SECONDS = 3600.0;
+constexpr double MAX_COORDINATE = 1000.0;
+
 // Words split at spaces; a text in double quotes is one word, quotes included, spaces kept.
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -56,6 +60,29 @@ public:
         return value;
     }
 
+    double Seconds(size_t index) const {
+        const double seconds = Number(index, "SECONDS");
+        if (seconds < 0.0 || seconds > MAX_SECONDS) {
+            Fail("SECONDS must be between 0 and " + std::to_string(static_cast<int>(MAX_SECONDS)) +
+                 ", not \"" + words_.at(index) + "\"");
+        }
+        return seconds;
+    }
+
+    float Coordinate(size_t index, const char* what) const {
+        const double value = Number(index, what);
+        if (std::abs(value) > MAX_COORDINATE) {
+            Fail(std::string(what) + " must be between -" + std::to_string(static_cast<int>(MAX_COORDINATE)) +
+                 " and " + std::to_string(static_cast<int>(MAX_COORDINATE)) + ", not \"" + words_.at(index) +
+                 "\"");
+        }
+        return static_cast<float>(value);
+    }
+
+    Vec2 Point(size_t index, const char* x, const char* y) const {
+        return {Coordinate(index, x), Coordinate(index + 1, y)};
+    }
+
     int Whole(size_t index, const char* what) const {
         const std::string& word = words_.at(index);
         int value = 0;
@@ -71,7 +98,7 @@ public:
     std::string Name(size_t index) const {
         const std::string& word = words_.at(index);
         return word.size() >= 2 && word.front() == '"' && word.back() == '"' ? word.substr(1, word.size() - 2)
-                                                                               : word;
+                                                                             : word;
     }
     size_t Size() const { return words_.size(); }
     int number() const { return number_; }
@@ -109,11 +136,7 @@ std::string NameFrom(const LineReader& reader, size_t index) {
 // A drag's optional length in time, the last word of its line.
 double DragSeconds(const LineReader& reader, size_t index) {
     constexpr double DEFAULT_DRAG = 0.2;
-    const double seconds = reader.Size() > index ? reader.Number(index, "SECONDS") : DEFAULT_DRAG;
-    if (seconds < 0.0) {
-        reader.Fail("SECONDS must not be negative");
-    }
-    return seconds;
+    return reader.Size() > index ? reader.Seconds(index) : DEFAULT_DRAG;
 }
 
 void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue) {
@@ -121,10 +144,10 @@ void ReadQuery(const LineReader& reader, ScriptCommand& command, bool withValue)
     const bool store = reader.Size() > base && reader.Word(base) == "store";
     const size_t words = (store ? 2 : 1) + (withValue ? 1 : 0);
     if (reader.Size() != base + words) {
-        reader.Fail(
-            withValue
-                ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, coins, screen, store KEY)"
-                : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, screen, store KEY)");
+        reader.Fail(withValue ? "expected \"expect QUERY VALUE\" (QUERY: level, mode, won, stars, cuts, "
+                                "coins, screen, store KEY)"
+                              : "expected \"print QUERY\" (QUERY: level, mode, won, stars, cuts, coins, "
+                                "screen, store KEY)");
     }
     command.query = reader.Word(base);
     if (!QUERIES.contains(command.query)) {
@@ -146,10 +169,7 @@ ScriptCommand ReadCommand(const LineReader& reader) {
     if (verb == "wait") {
         reader.ExpectCount(2, 2, "wait SECONDS");
         command.kind = Kind::Wait;
-        command.seconds = reader.Number(1, "SECONDS");
-        if (command.seconds < 0.0) {
-            reader.Fail("SECONDS must not be negative");
-        }
+        command.seconds = reader.Seconds(1);
     } else if (verb == "frames") {
         reader.ExpectCount(2, 2, "frames N");
         command.kind = Kind::Frames;
@@ -157,22 +177,21 @@ ScriptCommand ReadCommand(const LineReader& reader) {
     } else if (verb == "swipe") {
         reader.ExpectCount(5, 6, "swipe X1 Y1 X2 Y2 [SECONDS]");
         command.kind = Kind::Swipe;
-        command.from = {static_cast<float>(reader.Number(1, "X1")),
-                        static_cast<float>(reader.Number(2, "Y1"))};
-        command.to = {static_cast<float>(reader.Number(3, "X2")), static_cast<float>(reader.Number(4, "Y2"))};
+        command.from = reader.Point(1, "X1", "Y1");
+        command.to = reader.Point(3, "X2", "Y2");
         command.seconds = DragSeconds(reader, 5);
     } else if (verb == "tap") {
         reader.ExpectCount(3, 3, "tap X Y");
         command.kind = Kind::Tap;
-        command.from = {static_cast<float>(reader.Number(1, "X")), static_cast<float>(reader.Number(2, "Y"))};
+        command.from = reader.Point(1, "X", "Y");
     } else if (verb == "press") {
         reader.ExpectCount(3, 3, "press X Y");
         command.kind = Kind::Press;
-        command.from = {static_cast<float>(reader.Number(1, "X")), static_cast<float>(reader.Number(2, "Y"))};
+        command.from = reader.Point(1, "X", "Y");
     } else if (verb == "drag") {
         reader.ExpectCount(3, 4, "drag X Y [SECONDS]");
         command.kind = Kind::Drag;
-        command.to = {static_cast<float>(reader.Number(1, "X")), static_cast<float>(reader.Number(2, "Y"))};
+        command.to = reader.Point(1, "X", "Y");
         command.seconds = DragSeconds(reader, 3);
     } else if (verb == "key") {
         reader.ExpectCount(2, 2, "key back");
@@ -188,7 +207,7 @@ ScriptCommand ReadCommand(const LineReader& reader) {
     } else if (verb == "screenshot") {
         reader.ExpectCount(2, 2, "screenshot FILE.png");
         command.kind = Kind::Screenshot;
-        command.argument = reader.Word(1);
+        command.argument = reader.Name(1);
     } else if (verb == "language") {
         reader.ExpectCount(2, 2, "language CODE");
         command.kind = Kind::Language;
@@ -237,6 +256,10 @@ std::vector<ScriptCommand> ParseScript(std::string_view text) {
         const size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
         ++number;
+        // Scripts written on Windows end their lines with a carriage return too.
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/present_box.h"
 #include "hud/game_ui.h"
 #include "interface/message_panel.h"
 #include "interface/panel.h"
@@ -13,8 +14,9 @@
 namespace {
 
 bool IsScreen(const Node& node) {
-    return node.GetComponent<Panel>() != nullptr || node.GetComponent<GameUI>() != nullptr ||
-           node.GetComponent<ModeButtonManager>() != nullptr || node.GetComponent<LevelButtonManager>() != nullptr;
+    return node.GetComponent<Panel>() != nullptr || node.GetComponent<PresentBox>() != nullptr ||
+           node.GetComponent<GameUI>() != nullptr || node.GetComponent<ModeButtonManager>() != nullptr ||
+           node.GetComponent<LevelButtonManager>() != nullptr;
 }
 
 std::string ScreenName(const Node& node) {

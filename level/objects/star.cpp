@@ -58,7 +58,7 @@ void Star::SetColor() {
 
 void Star::OnTriggerEnter2D(Collider2D& other) {
     const Node& toucher = other.node();
-    Log::Current().Info(toucher.name + " " + toucher.tag + " " + (isActivated ? "True" : "False"));
+    Log::Current().Debug(toucher.name + " " + toucher.tag + " " + (isActivated ? "True" : "False"));
     if (isActivated || toucher.tag != "Block") {
         return;
     }

@@ -183,7 +183,7 @@ void SwipeSlicer::OnProperCut() {
         return;
     }
     isCheck = true;
-    Log::Current().Info("DETECTED CUT");
+    Log::Current().Debug("DETECTED CUT");
     if (SliceListener* flow = SliceListener::Instance) {
         if (LevelMap* map = flow->SelectedLevelMap()) {
             GuardedCall(*this, "Rewind snapshot", [map] { map->MakeClone(); });

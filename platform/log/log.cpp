@@ -1,7 +1,9 @@
 #include "platform/log/log.h"
 
 #include <spdlog/logger.h>
+
 #include <spdlog/sinks/stdout_sinks.h>
+#include <atomic>
 
 struct Log::Console {
     spdlog::logger logger{"kerfel", std::make_shared<spdlog::sinks::stderr_sink_mt>()};
@@ -11,7 +13,21 @@ struct Log::Console {
     }
 };
 
+namespace {
+
+std::atomic<bool> verbose{false};
+
+}  // namespace
+
 Log::Log() : console_(std::make_shared<Console>()) {}
+
+void Log::SetVerbose(bool on) {
+    verbose = on;
+}
+
+void Log::Debug(std::string_view text) {
+    Write(Level::Debug, text);
+}
 
 void Log::Info(std::string_view text) {
     Write(Level::Normal, text);
@@ -39,7 +55,7 @@ void Log::Write(Level level, std::string_view text) {
     if (capturing_) {
         lines_.push_back({level, std::string(text)});
     }
-    if (!echo_) {
+    if (!echo_ || (level == Level::Debug && !verbose)) {
         return;
     }
     if (level == Level::Error) {

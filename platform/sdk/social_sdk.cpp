@@ -8,9 +8,12 @@ AppLinkResult ReadLink(const std::string& link) {
     }
     const std::string raw = R"({"target_url":")" + link + R"(","did_complete":true})";
     if (link.find("://") == std::string::npos) {
-        return {.rawResult = raw, .targetUrl = "", .error = "the app link '" + link + "' is not an address"};
+        return {.rawResult = raw,
+                .targetUrl = "",
+                .error = "the app link '" + link + "' is not an address",
+                .hasLink = true};
     }
-    return {.rawResult = raw, .targetUrl = link, .error = ""};
+    return {.rawResult = raw, .targetUrl = link, .error = "", .hasLink = true};
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ struct AppLinkResult {
     std::string targetUrl;
     // Why there is no address, when there is none.
     std::string error;
+    // False for a plain install, which came through no link at all.
+    bool hasLink = false;
 };
 
 // The social network's SDK as a local provider: no network, answers at once on the calling thread. The

@@ -201,7 +201,9 @@ TEST(GameLoader, DeepLinkOfTheInstallPicksTheDefaultModeAndFreeDemos) {
         EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::HelpStickman), test.rescueDemo) << test.link;
         EXPECT_EQ(PrefInfo::GetLevelStats(1, GameMode::HelpStickman)[0], test.rescueDemo == 1) << test.link;
         EXPECT_EQ(PrefInfo::GetTotalUnlockedLevel(GameMode::KillThemAll), test.killDemo) << test.link;
-        if (test.defaultMode < 0) {
+        if (test.link.empty()) {
+            EXPECT_FALSE(log.Contains("DEEP LINK")) << "a plain install has no link, which is no error";
+        } else if (test.defaultMode < 0) {
             EXPECT_TRUE(log.Contains("DEEP LINK ERROR")) << test.link;
         } else {
             EXPECT_TRUE(log.Contains("DEEP LINK: {\"target_url\":\"" + test.link)) << test.link;

@@ -73,7 +73,8 @@ TEST(ScenarioScript, ReadsTheInterfaceCommands) {
     EXPECT_EQ(commands[4].argument, "Chapter 2 Lock");
 
     const std::vector<ScriptCommand> quoted = ParseScript(
-        "click \"Next Level\"\nexpect visible \"Menu/Mode List\"\nexpect text \"Cut Counter\" \"1  /  3\"\nprint screen\n");
+        "click \"Next Level\"\nexpect visible \"Menu/Mode List\"\nexpect text \"Cut Counter\" \"1  /  "
+        "3\"\nprint screen\n");
     ASSERT_EQ(quoted.size(), 4u);
     EXPECT_EQ(quoted[0].argument, "Next Level") << "a name with spaces is quoted";
     EXPECT_EQ(quoted[1].argument, "Menu/Mode List");
@@ -82,17 +83,29 @@ TEST(ScenarioScript, ReadsTheInterfaceCommands) {
     EXPECT_EQ(quoted[3].query, "screen");
 }
 
+TEST(ScenarioScript, ReadsWindowsLineEndsAndQuotedFiles) {
+    const std::vector<ScriptCommand> commands =
+        ParseScript("wait 1\r\nscreenshot \"/tmp/my shots/end.png\"\r\nkey back\r\n");
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_DOUBLE_EQ(commands[0].seconds, 1.0);
+    EXPECT_EQ(commands[1].argument, "/tmp/my shots/end.png");
+    EXPECT_EQ(commands[2].kind, Kind::KeyBack);
+}
+
 TEST(ScenarioScript, BadLinesAreNamed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump 3", "line 1: unknown command \"jump\""},
         {"\nwait soon", "line 2: SECONDS must be a number, not \"soon\""},
-        {"wait -1", "line 1: SECONDS must not be negative"},
+        {"wait -1", "line 1: SECONDS must be between 0 and 3600, not \"-1\""},
+        {"wait 1e12", "line 1: SECONDS must be between 0 and 3600, not \"1e12\""},
+        {"swipe 0 0 1 1 1e12", "line 1: SECONDS must be between 0 and 3600"},
+        {"swipe 0 1e39 1 1", "line 1: Y1 must be between -1000 and 1000, not \"1e39\""},
         {"frames 2.5", "line 1: N must be a whole number"},
         {"swipe 1 2 3", "line 1: expected \"swipe X1 Y1 X2 Y2 [SECONDS]\""},
         {"key home", "line 1: the only key is \"back\""},
         {"press 1", "line 1: expected \"press X Y\""},
         {"drag 1 up", "line 1: Y must be a number, not \"up\""},
-        {"drag 1 2 -0.1", "line 1: SECONDS must not be negative"},
+        {"drag 1 2 -0.1", "line 1: SECONDS must be between 0 and 3600"},
         {"release 1 2", "line 1: expected \"release\""},
         {"expect colour red", "line 1: unknown query \"colour\""},
         {"expect won", "line 1: expected \"expect QUERY VALUE\""},
