@@ -1,6 +1,7 @@
 #include "platform/store/preference_store.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,29 @@ PreferenceStore::SaveProblem ProblemOf(const SqliteError& error) {
     }
 }
 
+// A private folder under the system's temporary folder, removed with what it holds.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kerfel-profile-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw StoreError("cannot create a temporary folder from " + pattern);
+        }
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string File(const char* name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
 struct PreferenceStore::Impl {
@@ -183,6 +207,21 @@ struct PreferenceStore::Impl {
         Cache cache = LoadValues(*db);
         return std::unique_ptr<PreferenceStore>(
             new PreferenceStore(std::make_unique<Impl>(log, path, std::move(db), std::move(cache))));
+    }
+
+    // A journal left by a writer killed in mid-transaction must be rolled back before the file can be read,
+    // which a read-only connection may not do: a private copy of both is rolled back and read instead.
+    static std::unique_ptr<PreferenceStore> ReadThroughCopy(const std::string& path, Log& log) {
+        auto scratch = std::make_unique<ScratchFolder>();
+        const std::string copy = scratch->File("profile.db");
+        std::filesystem::copy_file(path, copy);
+        std::filesystem::copy_file(path + "-journal", copy + "-journal");
+        SqliteDatabase(copy, SqliteDatabase::Mode::ReadWrite).Exec("PRAGMA quick_check(1)");
+        Validate(copy, false);
+        auto store = Connect(copy, SqliteDatabase::Mode::ReadOnly, log);
+        store->impl_->path = path;
+        store->impl_->scratch = std::move(scratch);
+        return store;
     }
 
     // An in-memory store standing in for a profile that could not be opened.
@@ -240,6 +279,8 @@ struct PreferenceStore::Impl {
 
     Log& log;
     std::string path;
+    // The copy a read-only store reads when the profile needed rolling back; removed after the connection.
+    std::unique_ptr<ScratchFolder> scratch;
     // Declared before the statements, which must be finalized first.
     std::unique_ptr<SqliteDatabase> db;
     SqliteStatement begin{*db, "BEGIN IMMEDIATE"};
@@ -327,6 +368,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenExisting(const std::string
     try {
         Impl::Validate(path, false);
     } catch (const SqliteError& unreachable) {
+        if (!writable && unreachable.code() == SQLITE_READONLY &&
+            std::filesystem::exists(path + "-journal")) {
+            try {
+                return Impl::ReadThroughCopy(path, log);
+            } catch (const std::exception& failed) {
+                throw StoreError("Profile " + path + " cannot be read now: " + failed.what());
+            }
+        }
         if (unreachable.IsCorruption() || !writable) {
             throw StoreError(
                 "Profile " + path +

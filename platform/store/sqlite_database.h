@@ -28,7 +28,7 @@ public:
     static constexpr int BUSY_TIMEOUT_MS = 2000;
 
     // Throws SqliteError when the file cannot be opened in `mode`. A ReadOnly connection to a file
-    // without a write-ahead log beside it opens the file as immutable, so it creates no files beside it.
+    // with no write-ahead log or journal beside it opens it as immutable, so it makes no file beside it.
     SqliteDatabase(const std::string& path, Mode mode);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;

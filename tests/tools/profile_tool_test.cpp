@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/store/sqlite_database.h"
 #include "tests/support/run_kerfel.h"
 #include "tests/support/temp_dir.h"
 
@@ -99,6 +102,52 @@ TEST_F(ProfileToolTest, WhereNamesTheVersionAndTheProfileInUse) {
         EXPECT_EQ(shown.exitCode, 0);
         EXPECT_EQ(shown.out, "Kerfel " KERFEL_VERSION "\nProfile: " + c.profile + "\n");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileToolTest, AnEmptyPathOrAFolderIsRefusedBeforeAnyProfileIsTouched) {
+    const std::string folder = dir.File("Saves");
+    std::filesystem::create_directory(folder);
+    TempDir::Write(folder + "/photo.png", "the user's own file");
+    // HOME points at the test's folder, so a run that fell back on the player's own profile would show.
+    const std::string home = "HOME='" + dir.path().string() + "' XDG_DATA_HOME=";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"profile dump --profile ''", "the profile path is empty"},
+        {"profile set Coin --int 3 --profile ''", "the profile path is empty"},
+        {"--headless --script none.txt --profile ''", "the profile path is empty"},
+        {"profile get Coin --profile '" + folder + "'", folder + " is a folder, not a profile file"},
+        {"--headless --script none.txt --profile '" + folder + "'",
+         folder + " is a folder, not a profile file"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(arguments);
+        const KerfelRun run = Kerfel(arguments, home);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File(".local")));
+    EXPECT_EQ(TempDir::Read(folder + "/photo.png"), "the user's own file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(ProfileToolTest, SetThatCannotSaveExitsNonZeroAndReadingLeavesNoFilesBeside) {
+    ASSERT_EQ(Kerfel("profile set Coin --int 5" + Profile()).exitCode, 0);
+    EXPECT_EQ(Kerfel("profile dump" + Profile()).exitCode, 0);
+    EXPECT_EQ(Kerfel("profile get Coin" + Profile()).out, "5\n");
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    {
+        SqliteDatabase other(path, SqliteDatabase::Mode::ReadWrite);
+        other.Exec("PRAGMA locking_mode=EXCLUSIVE");
+        other.Exec("BEGIN EXCLUSIVE");
+        const KerfelRun locked = Kerfel("profile set Coin --int 9" + Profile());
+        EXPECT_EQ(locked.exitCode, ProfileTool::EXIT_STORE_FAILED);
+        EXPECT_NE(locked.err.find("database is locked"), std::string::npos) << locked.err;
+    }
+    EXPECT_EQ(Kerfel("profile get Coin" + Profile()).out, "5\n");
 }
 
 }  // namespace

@@ -264,6 +264,16 @@ TEST_F(PreferenceStoreTest, JournalLeftByAKilledWriterIsRolledBack) {
         std::filesystem::copy_file(path + "-journal", copy + "-journal");
         writer.Exec("ROLLBACK");
     }
+    const std::string leftFile = TempDir::Read(copy);
+    const std::string leftJournal = TempDir::Read(copy + "-journal");
+    {
+        auto reader = PreferenceStore::OpenExisting(copy, false, log);
+        EXPECT_EQ(reader->GetInt("Coin"), 250);
+        EXPECT_EQ(reader->GetString("Key_299"), std::string(100, 'a'));
+    }
+    EXPECT_EQ(FilesIn(killed.path()), (std::vector<std::string>{"profile.db", "profile.db-journal"}));
+    EXPECT_EQ(TempDir::Read(copy), leftFile) << "a reader leaves the journal for the game to roll back";
+    EXPECT_EQ(TempDir::Read(copy + "-journal"), leftJournal);
 
     auto store = PreferenceStore::OpenProfile(copy, log);
 
