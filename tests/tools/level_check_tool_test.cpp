@@ -293,6 +293,8 @@ TEST_F(LevelCheckToolTest, LevelsWithinTheLimitsPass) {
         Level("reach.json",
               BlockLevel(R"({"component": "BoxCollider2D", "offset": [100, -100], "size": [100, 1]})")),
         Level("many.json", Blocks(300)),
+        // Brackets inside texts, after an escaped quote and backslash, do not count as nesting.
+        Level("brackets.json", R"({"tag": "\"\\)" + Repeat("[", 2000) + R"(", )" + Blocks(1).substr(1)),
     };
     EXPECT_EQ(Check({files.begin(), files.end()}), 0) << err.str();
 }
