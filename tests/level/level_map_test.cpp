@@ -167,7 +167,7 @@ TEST(LevelGenerator, ALevelBeyondTheLimitsIsReportedNotPlayed) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"component": "BoxCollider2D", "offset": [10000, 0]})", "BoxCollider2D.offset: must lie within"},
         {R"({"component": "CircleCollider2D", "radius": 0.5})",
-         "Block.isCutable: a block with a CircleCollider2D"},
+         "Block.isCutable: only box and polygon colliders can be cut, not this block's CircleCollider2D"},
     };
     for (const auto& [component, problem] : cases) {
         SCOPED_TRACE(problem);
