@@ -30,9 +30,9 @@ void Visit(const Node& node, const std::string& path, Walk& walk) {
     }
     const Block* block = node.GetComponent<Block>();
     if (const char* collider = UncuttableCollider(node); block != nullptr && block->isCutable && collider) {
-        walk.problems.push_back(path + ": Block.isCutable: a block with a " + collider +
-                                " cannot be cut; give it a BoxCollider2D or PolygonCollider2D, or set "
-                                "isCutable to false");
+        walk.problems.push_back(
+            path + ": Block.isCutable: only box and polygon colliders can be cut, not this block's " +
+            collider + "; give it a BoxCollider2D or PolygonCollider2D, or set isCutable to false");
     }
     for (size_t i = 0; i < node.childCount(); ++i) {
         const Node& child = *node.GetChild(i);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/theme_table.h"
 #include "level/level_map_mode3.h"
 #include "level/objects/block.h"
@@ -8,6 +10,7 @@
 #include "platform/slicer/sliceable_body.h"
 #include "tests/level/level_fixture.h"
 #include "tests/support/recording_services.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -157,6 +160,33 @@ TEST(LevelGenerator, AMissingOrBrokenLevelIsReportedNotPlayed) {
     EXPECT_FALSE(f.generator.SetUp(&f.listener, std::make_shared<LevelData>(99, GameMode::MoveTheBox)));
     EXPECT_TRUE(f.game.log().Contains("Level MoveTheBox 99 is not available"));
     EXPECT_FALSE(f.generator.selectedLevelMap);
+}
+
+// What would stop the game inside the physics, or leave a block that no swipe cuts, never reaches play.
+TEST(LevelGenerator, ALevelBeyondTheLimitsIsReportedNotPlayed) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"component": "BoxCollider2D", "offset": [10000, 0]})", "BoxCollider2D.offset: must lie within"},
+        {R"({"component": "CircleCollider2D", "radius": 0.5})",
+         "Block.isCutable: only box and polygon colliders can be cut, not this block's CircleCollider2D"},
+    };
+    for (const auto& [component, problem] : cases) {
+        SCOPED_TRACE(problem);
+        TempDir dir;
+        std::filesystem::copy(std::string(KERFEL_TEST_FIXTURES) + "/prefabs", dir.path() / "prefabs");
+        std::filesystem::create_directories(dir.path() / "levels" / "MoveTheBox");
+        TempDir::Write(
+            dir.File("levels/MoveTheBox/1.json"),
+            R"({"name": "L", "components": [{"component": "LevelMap_Mode3"}], "children": [{"name": "Map",
+                           "children": [{"name": "Slice-able Objects", "children": [{"prefab": "Block",
+                           "name": "B", "components": [)" +
+                component + R"(]}]}, {"name": "StarBox"}]}]})");
+        LevelFixture f;
+        f.generator.levelFolder = dir.path() / "levels";
+        EXPECT_FALSE(f.generator.SetUp(&f.listener, std::make_shared<LevelData>(1, GameMode::MoveTheBox)));
+        EXPECT_TRUE(f.game.log().Contains("Level MoveTheBox 1 is not available"));
+        EXPECT_TRUE(f.game.log().Contains(problem));
+        f.Run(0.1);
+    }
 }
 
 }  // namespace

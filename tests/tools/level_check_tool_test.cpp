@@ -147,9 +147,10 @@ const std::vector<RangeCase>& RangeCases() {
         {BlockLevel(R"({"component": "Block", "material": -7})"),
          "B: Block.material: out of range: -7 (allowed: 0 to 2 or Metal, Plastic, Wood)"},
         {BlockLevel(R"({"component": "CircleCollider2D", "radius": 0.5})"),
-         "L/Map/Slice-able Objects/B: Block.isCutable: a block with a CircleCollider2D cannot be cut"},
+         "L/Map/Slice-able Objects/B: Block.isCutable: only box and polygon colliders can be cut, not this "
+         "block's CircleCollider2D"},
         {BlockLevel(R"({"component": "EdgeCollider2D", "points": [[0, 0], [1, 0]]})"),
-         "B: Block.isCutable: a block with a EdgeCollider2D cannot be cut"},
+         "B: Block.isCutable: only box and polygon colliders can be cut, not this block's EdgeCollider2D"},
         {Blocks(301), "L: 301 bodies (Rigidbody2D), more than 300 in one level"},
         {R"({"name": "L", "children": [)" + Repeat(R"({}, )", 200000) + "{}]}",
          "more than 10000 nodes in one file"},
@@ -293,6 +294,8 @@ TEST_F(LevelCheckToolTest, LevelsWithinTheLimitsPass) {
         Level("reach.json",
               BlockLevel(R"({"component": "BoxCollider2D", "offset": [100, -100], "size": [100, 1]})")),
         Level("many.json", Blocks(300)),
+        // Brackets inside texts, after an escaped quote and backslash, do not count as nesting.
+        Level("brackets.json", R"({"tag": "\"\\)" + Repeat("[", 2000) + R"(", )" + Blocks(1).substr(1)),
     };
     EXPECT_EQ(Check({files.begin(), files.end()}), 0) << err.str();
 }

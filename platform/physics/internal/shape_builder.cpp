@@ -44,7 +44,7 @@ bool KeepsItsInertia(const b2Shape& shape) {
     }
     const double offCentre = static_cast<double>(mass.mass) * b2Dot(mass.center, mass.center);
     const double central = static_cast<double>(mass.I) - offCentre;
-    return central > 64.0 * FLT_EPSILON * (offCentre + static_cast<double>(mass.I));
+    return central > 32.0 * FLT_EPSILON * static_cast<double>(mass.I);
 }
 
 b2Fixture* AddFixture(b2Body& body, const b2Shape& shape, const Collider2D& collider,

@@ -88,7 +88,8 @@ TEST(Rigidbody2D, AShapeFarFromItsBodyForItsSizeIsLeftOutWithoutStoppingTheGame)
     PhysicsFixture world;
     Node& far = world.Box("Far", {0.0f, 0.0f}, {0.1f, 0.1f});
     far.GetComponent<BoxCollider2D>()->SetOffset({10000.0f, 0.0f});
-    Node& near = world.Box("Near", {5.0f, 0.0f}, {0.1f, 0.1f});
+    // The smallest piece a cut may leave, as far from its body as the end of a long plank.
+    Node& near = world.Box("Near", {5.0f, 0.0f}, {0.02f, 0.02f});
     near.GetComponent<BoxCollider2D>()->SetOffset({3.0f, 0.0f});
     world.Run(0.1);
 
