@@ -97,7 +97,8 @@ void RewardEffect::SetUp(int amount, PrizeType, Vec2 from, Vec2 toPos, bool quic
         return;
     }
     if (isActive) {
-        Log::Current().Debug("A coin flight is running; " + std::to_string(amount) + " coins are credited at once");
+        Log::Current().Debug("A coin flight is running; " + std::to_string(amount) +
+                             " coins are credited at once");
         CoinManager::Add(amount);
         return;
     }

@@ -110,7 +110,7 @@ LevelDataPtr Controller::StartLevel() const {
         }
     }
     Log::Current().Debug("DEFAULT MODE " + std::to_string(defaultMode) + " HAS NO OPEN LEVEL, STARTING " +
-                        std::string(ToString(GameMode::MoveTheBox)));
+                         std::string(ToString(GameMode::MoveTheBox)));
     return LevelRecord(GameMode::MoveTheBox, PrefInfo::GetTotalUnlockedLevel(GameMode::MoveTheBox));
 }
 

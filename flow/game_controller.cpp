@@ -311,7 +311,7 @@ void GameController::NextLevel() {
     if (S.mode == GameMode::MoveTheBox) {
         const GameMode nextMode = GameMode::CollectAllStar;
         Log::Current().Debug("NEXT LEVEL: " + std::string(Word(S.level == Controller::modeUnlockLevel[1])) +
-                            "   " + Word(PrefInfo::GetTotalUnlockedLevel(nextMode) == 0));
+                             "   " + Word(PrefInfo::GetTotalUnlockedLevel(nextMode) == 0));
         if (PrefInfo::Get(PrefKeys::RATE) == 0 && S.level == RATE_LEVEL) {
             if (MasterControl::IsConnected() && PrefInfo::Get(PrefKeys::DID_RATE_AT_LEVEL_50) == 0 && rate) {
                 PrefInfo::Set(PrefKeys::DID_RATE_AT_LEVEL_50, 1);

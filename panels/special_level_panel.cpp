@@ -26,7 +26,7 @@ void SpecialLevelPanel::Show(const LevelData& levelData, const std::string& bann
         label->text.clear();
     }
     Log::Current().Debug("level:" + std::to_string(levelData.level) + " " +
-                        std::string(ToString(levelData.mode)));
+                         std::string(ToString(levelData.mode)));
     if (UIImage* ribbon = panel.Get()) {
         ribbon->color = GameTables::GetThemeColor(ToInt(levelData.mode) + 1);
     }
