@@ -10,6 +10,7 @@
 #include "flow/game_controller.h"
 #include "interface/dialog.h"
 #include "interface/message_panel.h"
+#include "menu/menu_controller.h"
 #include "platform/core/data_folder.h"
 #include "platform/engine/game.h"
 #include "platform/time/date_time.h"
@@ -99,6 +100,20 @@ TEST_F(MissingLevel, TheLevelListSaysTheLevelIsComingBeforeOfferingOrSellingItsC
         scene.messages->Back();
         hand.Wait(1.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MissingFirstLevel, ANewPlayerWhoseFirstLevelIsMissingLandsInTheMenu) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "levels" / "MoveTheBox");
+    Game game(Game::Settings{.profilePath = "", .seed = 1, .captureLog = true});
+    GameScene scene = GameScene::Build(game, dir.path() / "levels");
+    PlayerHand(game).Wait(1.0);
+    EXPECT_FALSE(scene.flow->node().activeSelf()) << "no empty board";
+    EXPECT_TRUE(scene.controller->menuController->node().activeSelf());
 }
 
 }  // namespace
