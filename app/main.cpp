@@ -6,6 +6,7 @@
 #include "shell/level_start.h"
 #include "shell/window_game.h"
 #include "tools/level_check_tool.h"
+#include "tools/level_render_tool.h"
 #include "tools/level_verify_tool.h"
 #include "tools/profile_tool.h"
 #include "tools/scenario_runner.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     levelCheckTool.AddCommands(app);
     LevelVerifyTool levelVerifyTool(std::cout, std::cerr);
     levelVerifyTool.AddCommands(app);
+    LevelRenderTool levelRenderTool(std::cout, std::cerr);
+    levelRenderTool.AddCommands(app);
 
     bool headless = false;
     ScenarioRunner::Options scenario;

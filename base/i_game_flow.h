@@ -26,4 +26,6 @@ public:
     virtual void SkipLevel() = 0;
     // Leaves the level for the menu.
     virtual void Close() = 0;
+    // Whether the level's file exists and loads; a flow that cannot tell lets every level through.
+    virtual bool IsLevelPlayable(const LevelData&) { return true; }
 };

@@ -96,7 +96,13 @@ Routine Controller::DelayedStart() {
         co_return;
     }
     co_await Wait::realtime(0.3f);
-    ActiveGame(StartLevel());
+    const LevelDataPtr start = StartLevel();
+    // A new player is not greeted by news of a level they did not choose: the menu opens instead.
+    if (gameController && !gameController->IsLevelPlayable(*start)) {
+        PrepareMenu(false);
+        co_return;
+    }
+    ActiveGame(start);
 }
 
 // The highest open level of the default mode. A default mode without an open level (a mode link on a

@@ -15,6 +15,7 @@
 #include "interface/back_button.h"
 #include "interface/flash.h"
 #include "interface/message_panel.h"
+#include "interface/missing_level_notice.h"
 #include "level/level_generator.h"
 #include "level/level_map.h"
 #include "level/objects/swipe_slicer.h"
@@ -325,6 +326,11 @@ void GameController::NextLevel() {
     if (OpenModeAfter(S, GameMode::MoveTheBox) || OpenModeAfter(S, GameMode::KillThemAll)) {
         return;
     }
+    // Checked before the chapter end asks for coins: a level that is not there is neither bought nor played.
+    if (!MissingLevelNotice::Allows(S.next)) {
+        StartRoutine(Controller::WaitForObjThen(MessagePanel::Shown(), [this] { Close(); }));
+        return;
+    }
     if (Chapters::IsSpecialLevel(S.level)) {
         ChapterEnd(S);
         return;
@@ -560,6 +566,10 @@ void GameController::OnBack() {
     if (canBack) {
         Back();
     }
+}
+
+bool GameController::IsLevelPlayable(const LevelData& level) {
+    return levelGenerator && levelGenerator->IsPlayable(level);
 }
 
 void GameController::Back() {

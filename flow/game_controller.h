@@ -79,6 +79,7 @@ public:
     void OnBack() override;
     void Back();
     void Close() override;
+    bool IsLevelPlayable(const LevelData& level) override;
 
     Routine WaitForPrepareGame(LevelDataPtr levelData, float delay);
     Routine WaitForObjThenPrepareGame(Ref<Node> obj);

@@ -72,6 +72,14 @@ LevelMap* LevelGenerator::FindLevelMap(const LevelData& level) {
     }
 }
 
+bool LevelGenerator::IsPlayable(const LevelData& level) {
+    if (levelFolder.empty()) {
+        levelFolder = DataFolder() / "levels";
+    }
+    Init();
+    return FindLevelMap(level) != nullptr;
+}
+
 bool LevelGenerator::SetUp(Component* listener, LevelDataPtr levelData) {
     Init();
     Clean();

@@ -34,6 +34,9 @@ public:
 
     // The template of a level, read on first use; null when it is missing or broken (logged).
     LevelMap* FindLevelMap(const LevelData& level);
+    // Whether the level's file exists and loads, so that the level can be offered to the player. Asked from
+    // the menu too, while the game view (and with it this generator) has not yet woken.
+    bool IsPlayable(const LevelData& level);
     static std::filesystem::path LevelFile(const std::filesystem::path& folder, const LevelData& level);
 
 private:

@@ -15,6 +15,7 @@
 #include "economy/confirm_purchase_panel2.h"
 #include "interface/interface_look.h"
 #include "interface/message_panel.h"
+#include "interface/missing_level_notice.h"
 #include "localisation/format_text.h"
 #include "localisation/language_manager.h"
 #include "menu/back_ground_manager.h"
@@ -515,6 +516,9 @@ void LevelButtonManager::OnSelected(const LevelDataPtr& levelData) {
             return;
         }
     } else {
+        if (!MissingLevelNotice::Allows(levelData)) {
+            return;
+        }
         const int chapter = Chapters::OpenFlagChapterOf(levelData->level);
         if (!PrefInfo::GetChapterUnlock(chapter, levelData->mode)) {
             tempLevelData = levelData;

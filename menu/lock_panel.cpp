@@ -6,11 +6,14 @@
 
 #include "audio_fx/effect_manager.h"
 #include "audio_fx/sound_manager.h"
+#include "base/chapters.h"
+#include "base/game_tables.h"
 #include "base/i_app_controller.h"
 #include "base/price_data.h"
 #include "base/theme_table.h"
 #include "economy/coin_manager.h"
 #include "interface/interface_look.h"
+#include "interface/missing_level_notice.h"
 #include "localisation/language_manager.h"
 #include "platform/engine/game.h"
 #include "platform/sdk/vibration.h"
@@ -68,6 +71,10 @@ void LockPanel::SetUp(int chapter, GameMode mode, bool unlocked) {
 void LockPanel::Purchase() {
     if (isPurchased || CoinManager::Coins() < price) {
         Vibration::Vibrate(REFUSAL_VIBRATION_MS);
+        return;
+    }
+    if (!MissingLevelNotice::Allows(
+            GameTables::LevelRecord(currentMode, Chapters::FirstLevelOfOpenFlagChapter(currentChapter)))) {
         return;
     }
     isPurchased = true;

@@ -6,6 +6,7 @@
 #include "base/i_app_controller.h"
 #include "base/price_data.h"
 #include "economy/confirm_purchase_panel2.h"
+#include "interface/missing_level_notice.h"
 #include "localisation/language_manager.h"
 #include "menu/back_ground_manager.h"
 #include "menu/level_button_manager.h"
@@ -190,7 +191,8 @@ void ModeButtonManager::OnSelected(ModeButton& button, int type, bool firstShowi
 }
 
 void ModeButtonManager::PlayCurrentLevel(ModeButton& button) {
-    if (button.isLocked || button.currentLevel == nullptr) {
+    if (button.isLocked || button.currentLevel == nullptr ||
+        !MissingLevelNotice::Allows(button.currentLevel)) {
         return;
     }
     const int chapter = Chapters::OpenFlagChapterOf(button.currentLevel->level);

@@ -65,6 +65,7 @@ TEST(Controller, DailyGiftOncePerCalendarDayThroughTheMenu) {
 
 TEST(Controller, SpecialLevelBannerOnlyOnAFirstStartAndCrownHiddenAfterwards) {
     FlowFixture f;
+    f.generator->levelFolder = std::string(KERFEL_TEST_FIXTURES) + "/levels";
     f.Run(1.0);
     f.controller->PrepareGame(FlowFixture::Level(GameMode::MoveTheBox, 16));
     f.Run(1.5);

@@ -207,6 +207,7 @@ TEST(GameController, BackKeyIsIgnoredRightAfterTheViewIsShown) {
 
 TEST(GameController, MissingLevelIsLoggedAndCannotBeCut) {
     Flow f;
+    f.generator->levelFolder = std::string(KERFEL_TEST_FIXTURES) + "/levels";
     f.controller->PrepareGame(Flow::Level(GameMode::MoveTheBox, 9));
     EXPECT_FALSE(f.flow->CanSlice());
     EXPECT_TRUE(f.game->log().Contains("is not available"));

@@ -18,6 +18,7 @@
 #include "platform/ui/button.h"
 #include "profile/pref_info.h"
 #include "shell/game_scene.h"
+#include "tests/support/every_level_folder.h"
 #include "tests/support/temp_dir.h"
 
 // A mode card that counts the mode-lock dialogs it is asked for.
@@ -54,7 +55,7 @@ struct LevelListFixture {
         if (profile) {
             profile();
         }
-        scene = GameScene::Build(game);
+        scene = GameScene::Build(game, EveryLevelFolder());
         Run(0.5);
         for (size_t i = 0; levels == nullptr && i < game.scene().rootCount(); ++i) {
             levels = game.scene().GetRoot(i)->GetComponentInChildren<LevelButtonManager>(true);

@@ -18,6 +18,7 @@
 #include "platform/ui/button.h"
 #include "profile/pref_info.h"
 #include "shell/game_scene.h"
+#include "tests/support/every_level_folder.h"
 #include "tests/support/temp_dir.h"
 
 // The whole game scene on a profile file, in English, landing in the menu (three open levels of the first
@@ -39,7 +40,7 @@ protected:
             profile();
         }
         language = std::make_unique<LanguageManager>();
-        scene = GameScene::Build(*game, std::string(KERFEL_TEST_FIXTURES) + "/levels");
+        scene = GameScene::Build(*game, EveryLevelFolder());
         Run(40);
     }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
 #include "shell/game_scene.h"
+#include "tests/support/every_level_folder.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,7 +38,7 @@ TEST(GameScene, ANewPlayerLandsInTheFirstLevelAndAReturningOneInTheMenu) {
 
     Game returning(Game::Settings{.profilePath = "", .seed = 1, .captureLog = true});
     PrefInfo::SetTotalUnlockedLevel(5, GameMode::MoveTheBox);
-    GameScene menuScene = GameScene::Build(returning, std::string(KERFEL_TEST_FIXTURES) + "/levels");
+    GameScene menuScene = GameScene::Build(returning, EveryLevelFolder());
     for (int frame = 0; frame < 30; ++frame) {
         returning.Step(FRAME);
     }

@@ -24,6 +24,7 @@
 #include "services/master_control.h"
 #include "services/rate.h"
 #include "services/time_reminder_panel.h"
+#include "tests/support/every_level_folder.h"
 #include "tests/support/recording_services.h"
 
 // Keeps every dialog shown, as its type and texts.
@@ -125,7 +126,7 @@ struct FlowFixture {
         Node& view = scene.CreateNode("Game View");
         flow = &view.AddComponent<GameController>();
         generator = &scene.CreateNode("Levels", &view).AddComponent<LevelGenerator>();
-        generator->levelFolder = std::string(KERFEL_TEST_FIXTURES) + "/levels";
+        generator->levelFolder = EveryLevelFolder();
         flow->levelGenerator = generator;
         flow->ui = ui;
         messages = &AddPanel<RecordingMessagePanel>("Messages");
