@@ -11,7 +11,8 @@
 namespace {
 
 // Spots of the firework shells over a finished level and over the top banner.
-constexpr std::array<Vec2, 3> FIREWORK_SPOTS = {Vec2{-2.6f, 1.5f}, Vec2{0.0f, 3.2f}, Vec2{2.6f, 1.0f}};
+// Clear of the screen's edges, where a burst would be cut in half.
+constexpr std::array<Vec2, 3> FIREWORK_SPOTS = {Vec2{-1.8f, 1.8f}, Vec2{0.0f, 3.2f}, Vec2{1.8f, 1.4f}};
 constexpr std::array<Vec2, 2> FIREWORK_TOP_SPOTS = {Vec2{-2.0f, 6.2f}, Vec2{2.0f, 6.6f}};
 
 std::vector<Ref<ParticleSystem>> SystemsUnder(const Node* holder) {

@@ -225,6 +225,10 @@ Node& EffectTemplates::BuildFireworks(Scene& scene, Node& parent, const std::str
         shell.main.looping = true;
         shell.main.duration = 1.1f + 0.35f * static_cast<float>(index % COLOURS.size());
         shell.main.simulationSpace = ParticleSimulationSpace::Local;
+        // Small bursts in their own colours: light added to the pale skies turned them into white noise
+        // over the whole level.
+        shell.main.startSpeed = {1.2f, 2.4f};
+        shell.renderer.blend = BlendMode::Alpha;
     }
     return holder;
 }

@@ -77,9 +77,10 @@ void ConfirmPurchasePanel2::Refresh() {
         priceText->text = std::to_string(price);
     }
     if (needText) {
-        needText->text = missing > 0 ? FormatText(LanguageManager::LookUp("PurchasePanel_YoullNeed_Text"),
-                                                  {std::to_string(missing)})
-                                     : std::string();
+        needText->text =
+            missing > 0 ? FormatText(LanguageManager::LookUpCount("PurchasePanel_YoullNeed_Text", missing),
+                                     {std::to_string(missing)})
+                        : std::string();
     }
     if (buyText) {
         buyText->text = LanguageManager::LookUp("BUYNOW_Text");

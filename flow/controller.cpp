@@ -17,6 +17,7 @@
 #include "hud/game_ui.h"
 #include "hud/hint_manager.h"
 #include "interface/back_button.h"
+#include "interface/coming_soon_message.h"
 #include "interface/message_panel.h"
 #include "interface/panel.h"
 #include "localisation/language_manager.h"
@@ -152,8 +153,7 @@ void Controller::ActiveGame(LevelDataPtr levelData) {
         return;
     }
     if (levelData->mode == GameMode::TimeLimit) {
-        MessagePanel::Show(DialogType::ComingSoonMessage,
-                           {"COMING SOON", "Time Limit Mode will be available soon.\nStay tuned."});
+        ShowTimeLimitComingSoon();
         return;
     }
     SoundManager::Play(SFX::openGame, 0.7f);

@@ -193,23 +193,36 @@ int GameUI::ModeIndex() const {
 void GameUI::UpdateTarget(int currentSlice, int maxSlice, int currentTarget, int target, BlockType type,
                           bool sliceLimit, GameMode) {
     const int k = ModeIndex();
-    const LevelData shown = levelData != nullptr ? *levelData : LevelData(0, GameMode::MoveTheBox);
-    if (currentLevelText) {
-        const Color color = ThemeTable::Current().ModeColor(static_cast<GameMode>(k));
-        const char* format =
-            shown.mode == GameMode::challenge ? "GameUI_ModeName_Daily" : "GameUI_ModeName_Level";
-        currentLevelText->text =
-            FormatText(LanguageManager::LookUp(format),
-                       {GameTables::HexConverter(color.r, color.g, color.b, 1.0f),
-                        LanguageManager::LookUp("Mode_Name_" + std::string(ToString(shown.mode))),
-                        std::to_string(shown.level)});
-    }
-    Log::Current().Debug("UPDATE TARGET:" + std::to_string(k) + " " + std::string(ToString(shown.mode)));
+    ShowTitle(k);
+    const GameMode shownMode = levelData != nullptr ? levelData->mode : GameMode::MoveTheBox;
+    Log::Current().Debug("UPDATE TARGET:" + std::to_string(k) + " " + std::string(ToString(shownMode)));
     if (totalSliceText) {
         const std::string count = std::to_string(currentSlice) + "/" + std::to_string(maxSlice);
         totalSliceText->text = sliceLimit ? "<color=#FF5151>" + count + "</color>" : count;
     }
     ShowGoal(k, currentTarget, target, type);
+}
+
+void GameUI::Update() {
+    if (titleLanguage_ != -1 && titleLanguage_ != PrefInfo::GetLanguage()) {
+        ShowTitle(ModeIndex());
+    }
+}
+
+void GameUI::ShowTitle(int kind) {
+    titleLanguage_ = PrefInfo::GetLanguage();
+    if (!currentLevelText) {
+        return;
+    }
+    const LevelData shown = levelData != nullptr ? *levelData : LevelData(0, GameMode::MoveTheBox);
+    const Color color = ThemeTable::Current().ModeColor(static_cast<GameMode>(kind));
+    const char* format =
+        shown.mode == GameMode::challenge ? "GameUI_ModeName_Daily" : "GameUI_ModeName_Level";
+    currentLevelText->text =
+        FormatText(LanguageManager::LookUp(format),
+                   {GameTables::HexConverter(color.r, color.g, color.b, 1.0f),
+                    LanguageManager::LookUp("Mode_Name_" + std::string(ToString(shown.mode))),
+                    std::to_string(shown.level)});
 }
 
 void GameUI::ShowGoal(int kind, int currentTarget, int target, BlockType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The title carries localised words; a change of language rewrites it.
+    void Update() override;
     void Clean() override { canPress = true; }
 
     // Resets the panel for a level that is about to be built.
@@ -131,6 +134,7 @@ private:
     void ShowRewindButton(bool shown);
     void ShowRetryHand(int level);
     void ShowOnePointer(int level);
+    void ShowTitle(int kind);
     void ShowGoal(int kind, int currentTarget, int target, BlockType type);
     void SetBadge(int count, Node* badge, Text* countText, UIImage* image);
     void SetAnimatorEnabled(bool enabled);
@@ -145,5 +149,7 @@ private:
     Routine ClearStopWaiting();
 
     RoutineId slideRoutine_ = 0;
+    // The language the title was written in; none before the first goal line.
+    int32_t titleLanguage_ = -1;
     RoutineId resultRoutine_ = 0;
 };

@@ -106,10 +106,16 @@ void ResultPanel::ShowCongratulation(int totalStar) {
 }
 
 void ResultPanel::ShowOffer() {
-    if (doubleCoinButton) {
-        doubleCoinButton->SetActive(true);
-    }
     const MultiplyOffer offer = OfferFor(ModeInPlay(), Random::Current().Value());
+    // A factor of nothing pays nothing: a result without coins offers no video for them.
+    const Payout extra = ExtraPayout(coin, bonus, offer.number);
+    const bool worthWatching = extra.coin + extra.bonus > 0;
+    if (doubleCoinButton) {
+        doubleCoinButton->SetActive(worthWatching);
+    }
+    if (multipliedNote) {
+        multipliedNote->SetActive(worthWatching);
+    }
     Show(doubleCoinText,
          offer.sign + std::to_string(offer.number) + " " + LanguageManager::LookUp("Coin_Text", "COINS"));
     coinMultiply = offer.number;

@@ -60,6 +60,9 @@ public:
     // One per star, in order.
     std::vector<Ref<Node>> medals;
     Ref<Node> doubleCoinButton;
+    // Stands in the offer's place once the offer has been taken; hidden with it when there is nothing to
+    // multiply.
+    Ref<Node> multipliedNote;
     Ref<GiftBox> gift;
 
     // The amounts of the last payout: the result's, and after a multiply the extra ones.

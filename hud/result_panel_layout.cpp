@@ -123,6 +123,7 @@ ResultPanel& ResultPanelLayout::Build(const InterfaceKit& kit, Node& parent) {
         kit.TextButton(offer, "Multiply", {{0.0f, 0.0f}, offerPlace.size}, Look::ORANGE, "");
     OnClick(multiply.button, &panel, &ResultPanel::MultiplyCoin);
     panel.doubleCoinButton = &offer;
+    panel.multipliedNote = &taken.node();
     panel.doubleCoinText = &multiply.label;
 
     panel.gift = &GiftBox::Build(kit, card, {{0.0f, GIFT_Y}, {AMOUNT_TILE.x * 2.0f + 12.0f, 46.0f}});

@@ -12,7 +12,8 @@
 
 namespace {
 constexpr std::string_view LINE_BREAK_MARK = "-n-";
-}
+constexpr std::string_view SINGULAR_SUFFIX = "_One";
+}  // namespace
 
 LanguageManager::LanguageManager(std::filesystem::path folder) : folder_(std::move(folder)) {
     if (Instance != nullptr) {
@@ -40,6 +41,16 @@ std::string LanguageManager::LookUp(std::string_view key, std::string_view defau
         }
     }
     return WithLineBreaks(defaultText);
+}
+
+std::string LanguageManager::LookUpCount(std::string_view key, int count, std::string_view defaultText) {
+    if (count == 1 && Instance != nullptr && Instance->isReady_) {
+        if (std::optional<std::string> text =
+                Instance->localizedText_.Find(std::string(key).append(SINGULAR_SUFFIX))) {
+            return WithLineBreaks(*text);
+        }
+    }
+    return LookUp(key, defaultText);
 }
 
 std::string LanguageManager::WithLineBreaks(std::string_view text) {

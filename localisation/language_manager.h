@@ -28,6 +28,10 @@ public:
     static std::string LookUp(std::string_view key, std::string_view defaultText);
     // A key without a default reads as itself.
     static std::string LookUp(std::string_view key) { return LookUp(key, key); }
+    // The text of `key` for `count` things. A language that says one thing differently keeps that form under
+    // `key` + "_One"; every other count, and every language without it, reads `key` itself.
+    static std::string LookUpCount(std::string_view key, int count, std::string_view defaultText);
+    static std::string LookUpCount(std::string_view key, int count) { return LookUpCount(key, count, key); }
     static std::string WithLineBreaks(std::string_view text);
 
     bool IsReady() const { return isReady_; }

@@ -27,7 +27,6 @@ constexpr float STAR_SIZE = 14.0f;
 constexpr float STAR_PITCH = 15.0f;
 constexpr float LABEL_RIM = 1.2f;
 constexpr float PILL_HEIGHT = 34.0f;
-constexpr float VEIL_ALPHA = 0.9f;
 constexpr Vec2 BUY_BUTTON_SIZE{170.0f, 48.0f};
 constexpr float COIN_OFFSET = 34.0f;
 
@@ -111,9 +110,8 @@ void BuildLock(const InterfaceKit& kit, LockPanel& panel, int chapter, float top
     Node& lock =
         kit.Box(panel.node(), "Lock", FromTop(0.0f, top + ChapterBuilder::HEADER_HEIGHT + rows * 0.5f, size));
     panel.holderGroup = &lock.AddComponent<CanvasGroup>();
-    Color veil = Look::CARD_TINT;
-    veil.a = VEIL_ALPHA;
-    kit.Rounded(lock, "Veil", {{0.0f, 0.0f}, size}, veil, Look::CARD_RADIUS);
+    // Opaque: the tiles of a closed chapter showing through read as buttons behind the price.
+    kit.Rounded(lock, "Veil", {{0.0f, 0.0f}, size}, Look::CARD_TINT, Look::CARD_RADIUS);
     kit.Image(lock, "Padlock", {{0.0f, 46.0f}, {64.0f, 64.0f}}, Look::WHITE, Sprites::LOCK);
     const std::string name = "Chapter " + std::to_string(chapter + 1) + " Unlock";
     LabelledButton buy = kit.TextButton(lock, name, {{0.0f, -40.0f}, BUY_BUTTON_SIZE}, Look::BLUE, "0");

@@ -42,7 +42,7 @@ void SetShown(const Ref<Node>& node, bool shown) {
 }
 
 std::string Statistic(int value, const char* key) {
-    return FormatText("{0} {1}", {std::to_string(value), LanguageManager::LookUp(key)});
+    return FormatText("{0} {1}", {std::to_string(value), LanguageManager::LookUpCount(key, value)});
 }
 
 float FrameSeconds() {
@@ -172,9 +172,10 @@ void MenuController::SetGiftProgress() {
 void MenuController::GetGift() {
     if (!isGiftReady) {
         const int missing = std::max(GameTables::GIFT_LEVEL_MARK - PrefInfo::GetGiftProgress(), 0);
-        MessagePanel::Show(DialogType::Message, {LanguageManager::LookUp("message_text", "MESSAGE"),
-                                                 FormatText(LanguageManager::LookUp("GiftRemind_Info_Text"),
-                                                            {std::to_string(missing)})});
+        MessagePanel::Show(DialogType::Message,
+                           {LanguageManager::LookUp("message_text", "MESSAGE"),
+                            FormatText(LanguageManager::LookUpCount("GiftRemind_Info_Text", missing),
+                                       {std::to_string(missing)})});
         return;
     }
     isGiftReady = false;

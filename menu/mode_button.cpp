@@ -7,8 +7,8 @@
 #include "base/dialog_type.h"
 #include "base/game_tables.h"
 #include "economy/coin_manager.h"
+#include "interface/coming_soon_message.h"
 #include "interface/interface_look.h"
-#include "interface/message_panel.h"
 #include "localisation/format_text.h"
 #include "localisation/language_manager.h"
 #include "menu/confirm_purchase_panel.h"
@@ -132,9 +132,7 @@ bool ModeButton::AnswerComingSoon() const {
     if (mode != GameMode::TimeLimit) {
         return false;
     }
-    MessagePanel::Show(DialogType::ComingSoonMessage,
-                       {FormatText("{0}", {"COMING SOON"}),
-                        FormatText("{0}", {"Time Limit Mode will be available soon.\nStay tuned."})});
+    ShowTimeLimitComingSoon();
     return true;
 }
 

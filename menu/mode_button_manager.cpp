@@ -71,7 +71,7 @@ void ModeButtonManager::Init(const std::vector<Data>& data) {
     if (!listBtn.empty()) {
         currentSelectedModeButton = listBtn.front();
     }
-    content->sizeDelta.y = CARD_PITCH * static_cast<float>(cards.childCount()) + LIST_MARGINS;
+    content->sizeDelta.y = LIST_TOP + CARD_PITCH * static_cast<float>(cards.childCount()) + LIST_BOTTOM;
 }
 
 void ModeButtonManager::RefreshAll() {

@@ -22,10 +22,11 @@ public:
     // What OnSelected does with the card.
     static constexpr int LEVEL_LIST = 1;
     static constexpr int PLAY_NOW = 2;
-    // Canvas units each card takes in the list, and what the list adds above and below the cards.
+    // Canvas units each card takes in the list, and what the list adds above and below the cards. The list
+    // ends just below the last card, so it scrolls no further than to show it at the bottom of the view.
     static constexpr float CARD_PITCH = 85.0f;
-    static constexpr float LIST_MARGINS = 290.0f;
     static constexpr float LIST_TOP = 74.0f;
+    static constexpr float LIST_BOTTOM = 16.0f;
     // The band at the top of the list the title takes; cards fade out under it.
     static constexpr float TITLE_SPACE = 64.0f;
     static constexpr Vec2 SHOWN_AT{0.0f, 0.0f};

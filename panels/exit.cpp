@@ -17,7 +17,7 @@ void Exit::Active() {
     node().SetActive(true);
     const int minutes =
         IAppController::Instance != nullptr ? IAppController::Instance->currentPlayTime / 60 : 0;
-    text = FormatText(LanguageManager::LookUp("Exit_PlayTime_Text"), {std::to_string(minutes)});
+    text = FormatText(LanguageManager::LookUpCount("Exit_PlayTime_Text", minutes), {std::to_string(minutes)});
 }
 
 void Exit::Back() {

@@ -16,19 +16,24 @@
 namespace {
 
 constexpr float POP_UP_VOLUME = 0.5f;
+// Tall enough for a line per prize between the present and the claim button.
+constexpr Vec2 CARD_SIZE{280.0f, 380.0f};
+constexpr float PRESENT_Y = 46.0f;
+constexpr float FIRST_PRIZE_Y = -34.0f;
+constexpr float PRIZE_PITCH = 30.0f;
 
-std::string PrizeName(PrizeType type) {
+std::string PrizeName(PrizeType type, int amount) {
     switch (type) {
         case PrizeType::Hint:
-            return LanguageManager::LookUp("Prize_Hint_Text", "HINTS");
+            return LanguageManager::LookUpCount("Prize_Hint_Text", amount, "HINTS");
         case PrizeType::Skip:
-            return LanguageManager::LookUp("Prize_Skip_Text", "SKIPS");
+            return LanguageManager::LookUpCount("Prize_Skip_Text", amount, "SKIPS");
         case PrizeType::Spin:
-            return LanguageManager::LookUp("Prize_Spin_Text", "SPINS");
+            return LanguageManager::LookUpCount("Prize_Spin_Text", amount, "SPINS");
         case PrizeType::Coin:
             break;
     }
-    return LanguageManager::LookUp("Coin_Text", "COINS");
+    return LanguageManager::LookUpCount("Coin_Text", amount, "COINS");
 }
 
 }  // namespace
@@ -37,7 +42,7 @@ void PresentBoxStandIn::SetUp(int amount, PrizeType type, int place) {
     SoundManager::Play(SFX::presentAppear, 1.0f);
     PresentBox::SetUp(amount, type, place);
     if (place >= 0 && place < static_cast<int>(slotTexts.size()) && slotTexts[place]) {
-        slotTexts[place]->text = "+" + std::to_string(amount) + " " + PrizeName(type);
+        slotTexts[place]->text = "+" + std::to_string(amount) + " " + PrizeName(type, amount);
         slotTexts[place]->node().SetActive(true);
     }
     if (!node().activeSelf()) {
@@ -72,14 +77,15 @@ void PresentBoxStandIn::OnDisable() {
 
 PresentBoxStandIn& PresentBoxStandIn::Build(const InterfaceKit& kit, Node& parent) {
     Node& panel = kit.Cover(parent, "Present Box");
-    Node& card = kit.DialogCard(panel, {280.0f, 320.0f});
+    Node& card = kit.DialogCard(panel, CARD_SIZE);
     auto& box = panel.AddComponent<PresentBoxStandIn>();
     kit.CardTitle(card, "").node().AddComponent<LocalizedLabel>().key = "PresentBox_Title_Text";
-    kit.Image(card, "Present", {{0.0f, 36.0f}, {110.0f, 110.0f}}, Look::WHITE, Sprites::GIFT);
+    kit.Image(card, "Present", {{0.0f, PRESENT_Y}, {110.0f, 110.0f}}, Look::WHITE, Sprites::GIFT);
     for (size_t slot = 0; slot < box.slotTexts.size(); ++slot) {
-        box.slotTexts[slot] = &kit.Label(card, "Prize " + std::to_string(slot),
-                                         {{0.0f, -44.0f - 30.0f * static_cast<float>(slot)}, {240.0f, 30.0f}},
-                                         "", Look::HEADING_SIZE, Look::INK);
+        box.slotTexts[slot] =
+            &kit.Label(card, "Prize " + std::to_string(slot),
+                       {{0.0f, FIRST_PRIZE_Y - PRIZE_PITCH * static_cast<float>(slot)}, {240.0f, 30.0f}}, "",
+                       Look::HEADING_SIZE, Look::INK);
     }
     LabelledButton claim =
         kit.TextButton(card, "Claim Gift", {{0.0f, 44.0f}, {180.0f, 52.0f}, {0.5f, 0.0f}}, Look::GREEN, "");

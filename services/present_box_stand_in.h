@@ -15,7 +15,7 @@ class Text;
 class PresentBoxStandIn : public ComponentBase<PresentBoxStandIn, PresentBox>, public IOnBack {
 public:
     // One line per slot of the present box.
-    std::array<Ref<Text>, 2> slotTexts;
+    std::array<Ref<Text>, 3> slotTexts;
 
     // Credits the prize, writes it into slot `place` and opens the card.
     void SetUp(int amount, PrizeType type, int place) override;

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "content/game_sprites.h"
+#include "content/sorting_layer.h"
 #include "interface/back_button.h"
 #include "interface/interface_kit.h"
 #include "localisation/format_text.h"
 #include "localisation/language_manager.h"
 #include "localisation/localized_label.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 #include "platform/time/clock.h"
@@ -102,6 +104,9 @@ RewardedVideoStandIn& RewardedVideoStandIn::Build(const InterfaceKit& kit, Node&
             target->Cancel();
         }
     });
+    for (Renderer* renderer : screen.GetComponentsInChildren<Renderer>(true)) {
+        renderer->sortingLayer = SortingLayer::Video;
+    }
     screen.SetActive(false);
     return video;
 }

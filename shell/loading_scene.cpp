@@ -50,6 +50,8 @@ LoadingScene LoadingScene::Build(Game& game, std::function<std::unique_ptr<Scene
     LoadingScene built;
     built.root = &scene.CreateNode("Loading Scene");
     built.background = &scene.CreateNode("Background", built.root).AddComponent<Tint>();
+    // The loader tints it on its first step; the frame drawn before that must not flash white.
+    built.background->color = BACKGROUND_COLORS[GameLoader::BACKGROUND_COLOR];
 
     Node& bar = scene.CreateNode("Loading Bar", built.root);
     scene.CreateNode("Fill", &bar).transform().SetLocalScale({0.0f, 1.0f});

@@ -14,7 +14,8 @@ namespace {
 
 constexpr float FILL_TOP_ALPHA = 0.08f;
 constexpr float FILL_BOTTOM_ALPHA = 0.3f;
-constexpr int32_t ICON_ORDER = 2;
+// Among the objects: over the blocks and ramps that reach into the zone, under the boxes and stars.
+constexpr SortKey ICON_KEY{SortingLayer::Objects, 1};
 constexpr float RING = 0.8f;
 constexpr float FACE = 0.68f;
 constexpr float ICON = 0.54f;
@@ -157,8 +158,7 @@ void DeliverZoneView::DrawIcon(DrawContext& context, const DeliverZone& zone) co
     using namespace ViewDrawing;
     const Affine2 at = holder->transform().WorldMatrix();
     const Vec2 badge{BADGE_SIZE, BADGE_SIZE};
-    // Above the ground a zone may overlap, below the objects that come into it.
-    const SortKey key{sortingLayer, sortingOrder + ICON_ORDER};
+    const SortKey key = ICON_KEY;
     Picture(context, key, Sprites::CIRCLE, at, {}, badge * RING, zone.iconColor);
     Picture(context, key, Sprites::CIRCLE, at, {}, badge * FACE, WHITE);
     Picture(context, key, Sprites::GOAL_ICONS[static_cast<size_t>(zone.iconIndex)], at, {}, badge * ICON,

@@ -36,7 +36,8 @@ Affine2 Scaled(const Affine2& at, Vec2 scale) {
 
 StarBoxView::StarBoxView() {
     sortingLayer = SortingLayer::Objects;
-    sortingOrder = 1;
+    // Over the goal icon of a zone they come into.
+    sortingOrder = 2;
 }
 
 float StarBoxView::Side() const {

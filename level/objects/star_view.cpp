@@ -28,7 +28,8 @@ float Phase(Vec2 at) {
 
 StarView::StarView() {
     sortingLayer = SortingLayer::Objects;
-    sortingOrder = 1;
+    // Over the goal icon of a zone they come into.
+    sortingOrder = 2;
 }
 
 std::string_view StarView::PictureOf(const Star& star, const DrawContext& context) const {

@@ -3,12 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
-#include <vector>
-#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/render/sdl_scaled_picture.h"
@@ -44,7 +44,8 @@ std::runtime_error SdlFailure(const std::string& what) {
 }
 
 // The rectangle two triangles cover when they make an upright one of one colour between them.
-std::optional<SDL_FRect> UprightRectangle(const std::vector<SDL_Vertex>& converted_, std::span<const int> pair) {
+std::optional<SDL_FRect> UprightRectangle(const std::vector<SDL_Vertex>& converted_,
+                                          std::span<const int> pair) {
     const SDL_Vertex& first = converted_[static_cast<size_t>(pair[0])];
     float left = first.position.x, right = left, top = first.position.y, bottom = top;
     for (int index : pair) {
@@ -74,14 +75,19 @@ std::optional<SDL_FRect> UprightRectangle(const std::vector<SDL_Vertex>& convert
             return std::nullopt;
         }
     }
-    const auto corner = [&](int i) { return converted_[static_cast<size_t>(pair[static_cast<size_t>(i)])].position; };
+    const auto corner = [&](int i) {
+        return converted_[static_cast<size_t>(pair[static_cast<size_t>(i)])].position;
+    };
     const auto distinct = [](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
         return !(a.x == b.x && a.y == b.y) && !(a.x == c.x && a.y == c.y) && !(b.x == c.x && b.y == c.y);
     };
     if (!distinct(corner(0), corner(1), corner(2)) || !distinct(corner(3), corner(4), corner(5))) {
         return std::nullopt;
     }
-    return SDL_FRect{left, top, right - left, bottom - top};
+    // Each edge cut to a whole pixel the way the renderer cuts a position. Left to the renderer, the size
+    // would be cut on its own, and boxes sharing an edge left a line of what is behind between them.
+    const auto snap = [](float edge) { return std::floor(edge); };
+    return SDL_FRect{snap(left), snap(top), snap(right) - snap(left), snap(bottom) - snap(top)};
 }
 
 }  // namespace
@@ -228,7 +234,9 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const RenderVer
 // a rectangle, which the software renderer does several times faster than rasterising them, and opaque
 // triangles are drawn without blending; the rest go through as geometry in runs of the same opacity.
 void SdlRenderDevice::DrawPlainRuns(std::span<const int> indices) {
-    const auto vertex = [&](size_t i) -> const SDL_Vertex& { return converted_[static_cast<size_t>(indices[i])]; };
+    const auto vertex = [&](size_t i) -> const SDL_Vertex& {
+        return converted_[static_cast<size_t>(indices[i])];
+    };
     const auto opaque = [&](size_t triangle) {
         return vertex(triangle * 3).color.a == 255 && vertex(triangle * 3 + 1).color.a == 255 &&
                vertex(triangle * 3 + 2).color.a == 255;
@@ -247,10 +255,12 @@ void SdlRenderDevice::DrawPlainRuns(std::span<const int> indices) {
     const size_t triangles = indices.size() / 3;
     for (size_t triangle = 0; triangle < triangles; ++triangle) {
         if (triangle + 1 < triangles) {
-            if (const std::optional<SDL_FRect> rect = UprightRectangle(converted_, indices.subspan(triangle * 3, 6))) {
+            if (const std::optional<SDL_FRect> rect =
+                    UprightRectangle(converted_, indices.subspan(triangle * 3, 6))) {
                 flush();
                 const SDL_Color color = vertex(triangle * 3).color;
-                SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(renderer_,
+                                           color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
                 SDL_RenderFillRectF(renderer_, &*rect);
                 ++triangle;

@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "platform/engine/game.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "profile/pref_info.h"
@@ -139,6 +140,24 @@ TEST(PresentBoxStandIn, ChainedPrizesFillTwoSlotsOfOneBoxAndAreCreditedAtOnce) {
     EXPECT_FALSE(fixture.present.node().activeSelf());
     EXPECT_FALSE(fixture.present.slotTexts[0]->node().activeSelf()) << "emptied for the next prize";
     EXPECT_EQ(CoinManager::Coins(), 150) << "claiming credits nothing more";
+}
+
+// The daily gift fills three slots; each line must be seen, above the button that takes them.
+TEST(PresentBoxStandIn, TheDailyGiftsThreePrizesEachHaveTheirOwnLineAboveTheClaimButton) {
+    GiftFixture fixture;
+    fixture.present.SetUp(50, PrizeType::Coin, 0);
+    fixture.present.SetUp(1, PrizeType::Skip, 1);
+    fixture.present.SetUp(1, PrizeType::Hint, 2);
+    fixture.Run(0.5);
+    const UIRect claim = Button::Find(fixture.panels, "Claim Gift")->GetComponent<RectTransform>()->Rect();
+    float below = claim.max.y;
+    // From the lowest line up; canvas units grow upwards.
+    for (auto slot = fixture.present.slotTexts.rbegin(); slot != fixture.present.slotTexts.rend(); ++slot) {
+        ASSERT_TRUE((*slot)->node().activeInHierarchy());
+        const UIRect line = (*slot)->GetComponent<RectTransform>()->Rect();
+        EXPECT_GE(line.min.y, below) << (*slot)->text << " overlaps what is below it";
+        below = line.max.y;
+    }
 }
 
 }  // namespace

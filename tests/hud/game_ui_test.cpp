@@ -12,6 +12,7 @@
 #include "hud/result_panel.h"
 #include "interface/dialog.h"
 #include "interface/message_panel.h"
+#include "localisation/language.h"
 #include "localisation/language_manager.h"
 #include "platform/engine/game.h"
 #include "platform/scene/scene.h"
@@ -138,6 +139,15 @@ TEST(GameUI, TitlesALevelByItsModeAndADailyChallengeByItsDayWithoutHintOrSkip) {
     EXPECT_NE(title.find(">DAILY CHALLENGE</color>\nDAY 3"), std::string::npos) << title;
     EXPECT_FALSE(h.Named("Help Buttons/Hint Slot").activeSelf());
     EXPECT_FALSE(h.Named("Help Buttons/Skip Slot").activeSelf());
+}
+
+TEST(GameUI, TheTitleFollowsAChangeOfLanguageDuringTheLevel) {
+    Hud h;
+    h.Play(GameMode::MoveTheBox, 2);
+    h.languages.ChangeLanguage(static_cast<int32_t>(Language::DE));
+    h.Run(0.1);
+    const std::string& title = h.TextOf("Top Bar/Level Title");
+    EXPECT_NE(title.find(">BEWEG DIE KISTE</color>"), std::string::npos) << title;
 }
 
 TEST(GameUI, BadgesShowTheHintAndSkipCountsInTheModesColourOrHideAtZero) {

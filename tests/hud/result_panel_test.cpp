@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/coin_manager.h"
@@ -198,6 +199,23 @@ TEST(ResultPanel, AClosedVideoChangesNothingAndTheOfferStays) {
     EXPECT_TRUE(result.panel.doubleCoinButton->activeSelf());
     EXPECT_EQ(result.panel.coinText->text, "15");
     EXPECT_EQ(CoinManager::Coins(), 20);
+}
+
+// A factor of nothing pays nothing, so a skip without coins offers no video; an addend pays even then.
+TEST(ResultPanel, OffersNoVideoWhenThereIsNothingToMultiply) {
+    const std::vector<std::pair<GameMode, bool>> cases = {{GameMode::MoveTheBox, false},
+                                                          {GameMode::challenge, true}};
+    for (const auto& [mode, offered] : cases) {
+        ResultFixture result;
+        result.flow->selectedLevelData = FlowFixture::Level(mode, 3);
+        result.Open(3, 0, 0, 0);
+        result.Run(1.0);
+        EXPECT_EQ(result.panel.doubleCoinButton->activeSelf(), offered) << ToString(mode);
+        EXPECT_EQ(result.panel.multipliedNote->activeSelf(), offered) << "no note of a multiply in its place";
+    }
+    ResultFixture paid;
+    paid.Open(3, 0, 2, 0);
+    EXPECT_TRUE(paid.panel.doubleCoinButton->activeSelf()) << "coins picked up are worth multiplying";
 }
 
 }  // namespace

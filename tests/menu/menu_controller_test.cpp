@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "interface/back_button.h"
+#include "localisation/language.h"
+#include "localisation/language_manager.h"
 #include "panels/exit.h"
 #include "panels/settings.h"
 #include "platform/engine/game.h"
@@ -92,6 +96,36 @@ TEST(MenuController, StatisticsAndGiftBar) {
     m.menu->SetGiftProgress();
     EXPECT_FLOAT_EQ(m.menu->giftFill, 0.25f);
     EXPECT_FALSE(m.menu->isGiftReady);
+}
+
+// One thing takes the singular where the language has one; the rest, and languages without, keep the plural.
+TEST(MenuController, StatisticsCountInTheWordsOfTheShippedTables) {
+    struct Case {
+        Language language;
+        int count;
+        std::string cuts, medals, levels;
+    };
+    const std::vector<Case> cases = {
+        {Language::EN, 1, "1 cut", "1 medal", "1 level"},
+        {Language::EN, 0, "0 cuts", "0 medals", "0 levels"},
+        {Language::EN, 2, "2 cuts", "2 medals", "2 levels"},
+        {Language::DE, 1, "1 Schnitt", "1 Medaille", "1 Level"},
+        {Language::DE, 2, "2 Schnitte", "2 Medaillen", "2 Level"},
+        {Language::JP, 1, "1 回カット", "1 個のメダル", "1 レベル"},
+        {Language::CN, 1, "1 次切割", "1 枚奖牌", "1 个关卡"},
+    };
+    for (const Case& c : cases) {
+        Menu m;
+        PrefInfo::SetLanguage(static_cast<int32_t>(c.language));
+        LanguageManager languages;
+        PrefInfo::SetTotalCut(c.count);
+        PrefInfo::SetTotalStar(c.count);
+        PrefInfo::SetTotalUnlockedLevel(c.count + 1, GameMode::MoveTheBox);
+        m.menu->UpdateAchievement();
+        EXPECT_EQ(m.menu->totalCutText, c.cuts);
+        EXPECT_EQ(m.menu->totalMedalText, c.medals);
+        EXPECT_EQ(m.menu->totalLevelText, c.levels);
+    }
 }
 
 TEST(MenuController, BackInTheModeListOpensExitAndInTheLevelListReturns) {

@@ -9,6 +9,7 @@
 #include "economy/confirm_purchase_panel2.h"
 #include "interface/dialog.h"
 #include "interface/message_panel.h"
+#include "localisation/language.h"
 #include "menu/back_ground_manager.h"
 #include "menu/confirm_purchase_panel.h"
 #include "menu/level_button_manager.h"
@@ -40,7 +41,7 @@ std::string ColorTag(GameMode mode) {
 TEST_F(ModeList, AFreshPlayerHasOnlyTheFirstModeOpenAndTheLockNamesWhatOpensTheNext) {
     Start();
     ASSERT_EQ(List().listBtn.size(), 6u);
-    EXPECT_EQ(List().content->sizeDelta.y, 800.0f);
+    EXPECT_EQ(List().content->sizeDelta.y, 600.0f);
 
     const ModeButton& first = Card(GameMode::MoveTheBox);
     EXPECT_FALSE(first.isLocked);
@@ -160,6 +161,15 @@ TEST_F(ModeList, TimeLimitOnlyEverSaysItIsComingSoon) {
     }
 }
 
+TEST_F(ModeList, TheComingSoonDialogSpeaksTheChosenLanguage) {
+    Start([] { PrefInfo::SetLanguage(static_cast<int32_t>(Language::DE)); });
+    Card(GameMode::TimeLimit).OnSelectLevel();
+    Run(10);
+    EXPECT_EQ(
+        scene.messages->GetDialog(DialogType::ComingSoonMessage)->texts,
+        (std::vector<std::string>{"DEMNÄCHST", "Der Zeitlimit-Modus ist bald verfügbar.\nBleib dran."}));
+}
+
 TEST_F(ModeList, PlayingIntoAClosedChapterAsksForItsCoinsFirst) {
     Start([] { PrefInfo::SetTotalUnlockedLevel(17, GameMode::MoveTheBox); });
     Click("MoveTheBox Play");
@@ -222,6 +232,16 @@ TEST_F(ModeList, CardsFadeUnderTheTitleAsTheListScrollsAndTheTitleShrinks) {
     EXPECT_EQ(Card(GameMode::MoveTheBox).fade->alpha, 0.0f) << "scrolled up under the title";
     EXPECT_EQ(Card(GameMode::TimeLimit).fade->alpha, 1.0f);
     EXPECT_FLOAT_EQ(title.transform().localScale().x, 1.0f - ModeButtonManager::TITLE_SHRINK);
+}
+
+TEST_F(ModeList, ScrollsNoFurtherThanToShowTheLastCardAtTheBottom) {
+    Start();
+    List().sr->SetVerticalNormalizedPosition(0.0f);
+    Run(2);
+    const UIRect view = List().sr->GetComponent<RectTransform>()->Rect();
+    const UIRect last = Card(GameMode::TimeLimit).GetComponent<RectTransform>()->Rect();
+    EXPECT_GE(last.min.y, view.min.y) << "the last card is whole";
+    EXPECT_LT(last.min.y - view.min.y, ModeButtonManager::CARD_PITCH * 0.5f) << "no empty screen below it";
 }
 
 TEST_F(ModeList, TheListFollowsAChangeOfLanguage) {
