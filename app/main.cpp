@@ -4,6 +4,7 @@
 #include "platform/store/default_profile_path.h"
 #include "shell/window_game.h"
 #include "tools/level_check_tool.h"
+#include "tools/level_solve_tool.h"
 #include "tools/level_verify_tool.h"
 #include "tools/profile_tool.h"
 #include "tools/scenario_runner.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     levelCheckTool.AddCommands(app);
     LevelVerifyTool levelVerifyTool(std::cout, std::cerr);
     levelVerifyTool.AddCommands(app);
+    LevelSolveTool levelSolveTool(std::cout, std::cerr);
+    levelSolveTool.AddCommands(app);
 
     bool headless = false;
     ScenarioRunner::Options scenario;
