@@ -28,7 +28,7 @@ void SolveParTwoLevel(benchmark::State& state) {
     state.SetLabel(std::to_string(candidates) + " candidate cuts, " + std::to_string(state.range(0)) +
                    " threads");
 }
-BENCHMARK(SolveParTwoLevel)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SolveParTwoLevel)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
