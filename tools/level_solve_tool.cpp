@@ -59,7 +59,8 @@ fs::path LevelSolveTool::LevelFile(const std::vector<std::string>& level) {
         return {};
     }
     const std::string& number = level[1];
-    if (number.empty() || number.size() > 6 || !std::all_of(number.begin(), number.end(), ::isdigit)) {
+    if (number.empty() || number.size() > 6 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         err_ << "kerfel levels solve: \"" << number << "\" is not a level number\n";
         return {};
     }

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/window.h"
 #include "platform/slicer/shape_outline.h"
+#include "tools/level_verifier.h"
 #include "tools/player_hand.h"
 
 namespace fs = std::filesystem;
@@ -115,15 +116,21 @@ bool SolverGame::Settled() const {
             return false;
         }
     }
-    // A box resting in its zone is still being counted.
-    if (const Node* content = map->content.Get()) {
-        for (const StarBox* box : content->GetComponentsInChildren<StarBox>()) {
-            if (box->isStay && !box->isDestroyed) {
-                return false;
-            }
+    return !BoxBeingCounted();
+}
+
+bool SolverGame::BoxBeingCounted() const {
+    const LevelMap* map = PlayerHand::LevelInPlay();
+    const Node* content = map != nullptr ? map->content.Get() : nullptr;
+    if (content == nullptr) {
+        return false;
+    }
+    for (const StarBox* box : content->GetComponentsInChildren<StarBox>()) {
+        if (box->isStay && !box->isDestroyed) {
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
 bool SolverGame::Play(const CutSegment& cut) {
@@ -140,7 +147,13 @@ bool SolverGame::Play(const CutSegment& cut) {
         return false;
     }
     hand_->Wait(MIN_PAUSE, [this] { return Won(); });
-    hand_->Wait(PAUSE_CAP - MIN_PAUSE, [this] { return Won() || Settled(); });
+    const int stillFrames = static_cast<int>(STILL_FOR / PlayerHand::FRAME + 0.5);
+    int still = 0;
+    hand_->Wait(PAUSE_CAP - MIN_PAUSE, [this, &still, stillFrames] {
+        still = Settled() ? still + 1 : 0;
+        return Won() || still >= stillFrames;
+    });
+    hand_->Wait(COUNT_CAP, [this] { return Won() || !BoxBeingCounted(); });
     return true;
 }
 

@@ -22,9 +22,13 @@ public:
     // After a cut the next one follows once every body is this slow (m/s and degrees/s)...
     static constexpr float SETTLED_SPEED = 0.05f;
     static constexpr float SETTLED_SPIN = 3.0f;
+    // ...for this long in a row, as a piece tipping off a ledge starts slowly...
+    static constexpr double STILL_FOR = 0.5;
     // ...but not before the pieces have had time to start falling, and not later than the cap.
     static constexpr double MIN_PAUSE = 0.25;
-    static constexpr double PAUSE_CAP = 2.0;
+    static constexpr double PAUSE_CAP = 3.0;
+    // A star box resting in its goal zone is waited for until it is counted, up to this long.
+    static constexpr double COUNT_CAP = 3.0;
     // Grid of the state compared between cut sequences: metres and degrees.
     static constexpr float SAME_POSITION = 0.05f;
     static constexpr float SAME_ROTATION = 5.0f;
@@ -59,6 +63,7 @@ private:
     // Every simulated body's exact position, rotation and velocities, in scene order.
     std::vector<float> ExactState() const;
     bool Settled() const;
+    bool BoxBeingCounted() const;
     WorldRect View() const;
 
     std::unique_ptr<Game> game_;
