@@ -7,6 +7,7 @@
 #include "shell/window_game.h"
 #include "tools/level_check_tool.h"
 #include "tools/level_render_tool.h"
+#include "tools/level_solve_tool.h"
 #include "tools/level_verify_tool.h"
 #include "tools/profile_tool.h"
 #include "tools/scenario_runner.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     levelVerifyTool.AddCommands(app);
     LevelRenderTool levelRenderTool(std::cout, std::cerr);
     levelRenderTool.AddCommands(app);
+    LevelSolveTool levelSolveTool(std::cout, std::cerr);
+    levelSolveTool.AddCommands(app);
 
     bool headless = false;
     ScenarioRunner::Options scenario;
