@@ -29,8 +29,8 @@ public:
     // by at most this much.
     static constexpr float SAME_PLACE_TOLERANCE = 0.1f;
 
-    // The active objects under a level map's node: its live content and its goal zones.
-    static LevelLayout Of(const Node& level);
+    // The active objects under these nodes: a level's live content and its goal zones.
+    static LevelLayout Of(const std::vector<const Node*>& parts);
 
     const std::vector<LayoutItem>& items() const { return items_; }
 
@@ -39,6 +39,7 @@ public:
     bool SameAs(const LevelLayout& other) const;
 
 private:
+    void Add(const Node& part);
     bool Matches(const LevelLayout& other, bool mirrored) const;
 
     std::vector<LayoutItem> items_;

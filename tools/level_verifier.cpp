@@ -298,7 +298,8 @@ LevelVerdict LevelVerifier::Verify(const fs::path& file, double pause) {
         }
         const LevelMap& map = session.map();
         verdict.par = map.totalPossibleSlice;
-        verdict.layout = LevelLayout::Of(map.node());
+        verdict.layout =
+            LevelLayout::Of({map.content.Get(), map.node().FindChild("Goal"), map.dynamicContent.Get()});
         Append(verdict.faults, ViewFaults(verdict.layout));
         const double start = session.Now();
         verdict.won = session.PlayHint(pause);
