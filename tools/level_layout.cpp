@@ -36,6 +36,9 @@ bool OwnedBy(const Node& node, const char* kind, Owner& owner) {
 Owner OwnerOf(const Node& colliderNode) {
     Owner owner{&colliderNode};
     for (const Node* node = &colliderNode; node != nullptr; node = node->parent()) {
+        if (const Block* block = node->GetComponent<Block>(); block != nullptr && !block->isCutable) {
+            return {node, "Stone", static_cast<int>(block->type)};
+        }
         if (OwnedBy<Block>(*node, "Block", owner) || OwnedBy<Star>(*node, "Star", owner) ||
             OwnedBy<StarBox>(*node, "StarBox", owner) || OwnedBy<DeliverZone>(*node, "DeliverZone", owner) ||
             OwnedBy<DeadZone>(*node, "DeadZone", owner)) {

@@ -269,6 +269,7 @@ TEST(LevelVerifier, EveryContentLevelIsSolvedByItsHintWithinPar) {
     for (const auto& [file, verdict] : verdicts) {
         EXPECT_EQ(verdict.loadError, "") << file;
         EXPECT_TRUE(verdict.won) << file;
+        EXPECT_TRUE(verdict.faults.empty()) << file << Faults(verdict);
         EXPECT_LE(verdict.cutsUsed, verdict.par) << file;
     }
 }
