@@ -9,8 +9,8 @@ class Node;
 
 // One thing a level shows, as the player sees it at the start: what it is, its colour and the box it fills.
 struct LayoutItem {
-    // "Block", "Stone" (a block that cannot be cut), "Star", "StarBox", "DeliverZone", "DeadZone", "Ground", or
-    // "Collider" for a bare wall.
+    // "Block", "Stone" (a block that cannot be cut), "Star", "StarBox", "DeliverZone", "DeadZone", "Ground",
+    // or "Collider" for a bare wall.
     std::string kind;
     int colour = 0;
     // The node's name, for reports.
