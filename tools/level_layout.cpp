@@ -36,6 +36,9 @@ bool OwnedBy(const Node& node, const char* kind, Owner& owner) {
 Owner OwnerOf(const Node& colliderNode) {
     Owner owner{&colliderNode};
     for (const Node* node = &colliderNode; node != nullptr; node = node->parent()) {
+        if (const Block* block = node->GetComponent<Block>(); block != nullptr && !block->isCutable) {
+            return {node, "Stone", static_cast<int>(block->type)};
+        }
         if (OwnedBy<Block>(*node, "Block", owner) || OwnedBy<Star>(*node, "Star", owner) ||
             OwnedBy<StarBox>(*node, "StarBox", owner) || OwnedBy<DeliverZone>(*node, "DeliverZone", owner) ||
             OwnedBy<DeadZone>(*node, "DeadZone", owner)) {
@@ -60,20 +63,30 @@ bool Near(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-LevelLayout LevelLayout::Of(const Node& level) {
-    std::map<const Node*, size_t> itemOf;
+LevelLayout LevelLayout::Of(const std::vector<const Node*>& parts) {
     LevelLayout layout;
-    for (const Collider2D* collider : level.GetComponentsInChildren<Collider2D>()) {
+    for (const Node* part : parts) {
+        if (part != nullptr) {
+            layout.Add(*part);
+        }
+    }
+    std::erase_if(layout.items_, [](const LayoutItem& item) { return item.min.x > item.max.x; });
+    return layout;
+}
+
+void LevelLayout::Add(const Node& part) {
+    std::map<const Node*, size_t> itemOf;
+    for (const Collider2D* collider : part.GetComponentsInChildren<Collider2D>()) {
         if (!collider->enabled()) {
             continue;
         }
         const Owner owner = OwnerOf(collider->node());
-        auto [found, added] = itemOf.try_emplace(owner.node, layout.items_.size());
+        auto [found, added] = itemOf.try_emplace(owner.node, items_.size());
         if (added) {
-            layout.items_.push_back(
+            items_.push_back(
                 {owner.kind, owner.colour, owner.node->name, {INFINITY, INFINITY}, {-INFINITY, -INFINITY}});
         }
-        LayoutItem& item = layout.items_[found->second];
+        LayoutItem& item = items_[found->second];
         const Affine2 world = collider->node().transform().WorldMatrix();
         const float scale = std::max(std::abs(world.Scale().x), std::abs(world.Scale().y));
         std::vector<ColliderShape> shapes;
@@ -87,8 +100,6 @@ LevelLayout LevelLayout::Of(const Node& level) {
             }
         }
     }
-    std::erase_if(layout.items_, [](const LayoutItem& item) { return item.min.x > item.max.x; });
-    return layout;
 }
 
 bool LevelLayout::SameAs(const LevelLayout& other) const {

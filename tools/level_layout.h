@@ -9,7 +9,8 @@ class Node;
 
 // One thing a level shows, as the player sees it at the start: what it is, its colour and the box it fills.
 struct LayoutItem {
-    // "Block", "Star", "StarBox", "DeliverZone", "DeadZone", "Ground", or "Collider" for a bare wall.
+    // "Block", "Stone" (a block that cannot be cut), "Star", "StarBox", "DeliverZone", "DeadZone", "Ground",
+    // or "Collider" for a bare wall.
     std::string kind;
     int colour = 0;
     // The node's name, for reports.
@@ -29,8 +30,8 @@ public:
     // by at most this much.
     static constexpr float SAME_PLACE_TOLERANCE = 0.1f;
 
-    // The active objects under a level map's node: its live content and its goal zones.
-    static LevelLayout Of(const Node& level);
+    // The active objects under these nodes: a level's live content and its goal zones.
+    static LevelLayout Of(const std::vector<const Node*>& parts);
 
     const std::vector<LayoutItem>& items() const { return items_; }
 
@@ -39,6 +40,7 @@ public:
     bool SameAs(const LevelLayout& other) const;
 
 private:
+    void Add(const Node& part);
     bool Matches(const LevelLayout& other, bool mirrored) const;
 
     std::vector<LayoutItem> items_;

@@ -10,23 +10,17 @@
 
 #include "base/game_mode.h"
 #include "flow/controller.h"
-#include "flow/game_controller.h"
 #include "level/level_map.h"
-#include "platform/engine/game.h"
 #include "platform/physics/hinge_joint2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
-#include "shell/game_scene.h"
 #include "tools/level_check_tool.h"
+#include "tools/level_session.h"
 #include "tools/player_hand.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Long enough for the start-up to decide between the menu and the first level, as a player waits for the
-// game to come up before picking a level.
-constexpr double START_UP_SECONDS = 0.6;
 
 // The screens the game frames the levels for (see Camera::OrthographicSizeFor), from the desktop's and
 // tablets' (shown with bars at 9:16) to the tallest phones.
@@ -46,16 +40,6 @@ std::optional<int> LevelNumber(const fs::path& file) {
         return std::nullopt;
     }
     return std::stoi(stem);
-}
-
-std::string LastError(const Log& log) {
-    const auto& lines = log.Lines();
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->level == Log::Level::Error) {
-            return line->text;
-        }
-    }
-    return "the level generator could not set the level up";
 }
 
 // Why the file cannot be a level of the game, or nothing. The generator logs a bad file in one line; the
@@ -92,42 +76,6 @@ std::string Seconds(double value) {
     std::snprintf(text, sizeof text, "%g s", value);
     return text;
 }
-
-// One fresh headless game with the level started as the level list starts it.
-class LevelSession {
-public:
-    LevelSession(const fs::path& file, GameMode mode, int number)
-        : game_(Game::Settings{.profilePath = "", .seed = 0, .captureLog = true}),
-          scene_(GameScene::Build(game_, file.parent_path().parent_path())),
-          hand_(game_) {
-        hand_.Wait(START_UP_SECONDS);
-        scene_.controller->ActiveGame(Controller::LevelRecord(mode, number));
-        const LevelData& started = *scene_.flow->selectedLevelData;
-        if (started.mode != mode || started.level != number) {
-            error_ = "the game does not start this level";
-        } else if (map_ = PlayerHand::LevelInPlay(); !scene_.flow->isLevelAvailable || map_ == nullptr) {
-            error_ = LastError(game_.log());
-        }
-    }
-
-    const std::string& error() const { return error_; }
-    LevelMap& map() const { return *map_; }
-    PlayerHand& hand() { return hand_; }
-    double Now() { return game_.clock().realtimeSinceStartup(); }
-
-    // Follows the hint and waits for the flow's verdict.
-    bool PlayHint(double pause, Vec2 nudge = {}) {
-        hand_.FollowHint(pause, nudge);
-        return PlayerHand::LevelWon() || hand_.Wait(LevelVerifier::WIN_WINDOW, PlayerHand::LevelWon);
-    }
-
-private:
-    Game game_;
-    GameScene scene_;
-    PlayerHand hand_;
-    LevelMap* map_ = nullptr;
-    std::string error_;
-};
 
 bool WinsWith(const fs::path& file, GameMode mode, int number, double pause, Vec2 nudge = {}) {
     LevelSession session(file, mode, number);
@@ -298,7 +246,8 @@ LevelVerdict LevelVerifier::Verify(const fs::path& file, double pause) {
         }
         const LevelMap& map = session.map();
         verdict.par = map.totalPossibleSlice;
-        verdict.layout = LevelLayout::Of(map.node());
+        verdict.layout =
+            LevelLayout::Of({map.content.Get(), map.node().FindChild("Goal"), map.dynamicContent.Get()});
         Append(verdict.faults, ViewFaults(verdict.layout));
         const double start = session.Now();
         verdict.won = session.PlayHint(pause);

@@ -178,6 +178,8 @@ TEST(LevelVerifier, NamesTheRuleEachBrokenLevelBreaks) {
         {"MoveTheBox/42.json", LevelVerifier::VIEW,
          "Corner reaches 0.13 m past the right edge of 1:2 screens"},
         {"MoveTheBox/43.json", LevelVerifier::AIM, "both ends of every cut moved 0.05 m"},
+        // Won at a person's usual pace, lost when each cut follows the last after only 0.3 s.
+        {"DestroyTheShapes/7.json", LevelVerifier::TIMING, "pauses of 0.3 s between cuts"},
     };
     for (const auto& c : cases) {
         const LevelVerdict verdict = LevelVerifier::Verify(FIXTURES / "levels" / c.file);
@@ -269,6 +271,7 @@ TEST(LevelVerifier, EveryContentLevelIsSolvedByItsHintWithinPar) {
     for (const auto& [file, verdict] : verdicts) {
         EXPECT_EQ(verdict.loadError, "") << file;
         EXPECT_TRUE(verdict.won) << file;
+        EXPECT_TRUE(verdict.faults.empty()) << file << Faults(verdict);
         EXPECT_LE(verdict.cutsUsed, verdict.par) << file;
     }
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "base/game_mode.h"
+#include "platform/core/vec2.h"
+#include "platform/engine/game.h"
+#include "shell/game_scene.h"
+#include "tools/player_hand.h"
+
+class LevelMap;
+
+// One fresh headless game on a fresh profile, the game scene built on the level file's folder and the level
+// started as the level list starts it, for the verifier to play or to watch.
+class LevelSession {
+public:
+    LevelSession(const std::filesystem::path& file, GameMode mode, int number);
+
+    // Why the level could not be started; empty when it was.
+    const std::string& error() const { return error_; }
+    LevelMap& map() const { return *map_; }
+    PlayerHand& hand() { return hand_; }
+    double Now() { return game_.clock().realtimeSinceStartup(); }
+
+    // Follows the hint after `pause` seconds before each cut, both ends of every cut moved by `nudge`, and
+    // waits for the flow's verdict: true when the level is won.
+    bool PlayHint(double pause, Vec2 nudge = {});
+
+private:
+    Game game_;
+    GameScene scene_;
+    PlayerHand hand_;
+    LevelMap* map_ = nullptr;
+    std::string error_;
+};
