@@ -15,22 +15,10 @@
 #include "profile/pref_info.h"
 #include "shell/game_renderer.h"
 #include "shell/game_scene.h"
+#include "tools/level_session.h"
 #include "tools/player_hand.h"
 
 namespace {
-
-// Long enough for the start-up to decide between the menu and the first level.
-constexpr double START_UP_SECONDS = 0.6;
-
-std::string LastError(const Log& log) {
-    const auto& lines = log.Lines();
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->level == Log::Level::Error) {
-            return line->text;
-        }
-    }
-    return "the level generator could not set the level up";
-}
 
 std::string ShowWholeHint(LevelMap& map, GameMode mode, int number) {
     if (!map.hint || map.hint->Count() == 0) {
@@ -59,14 +47,14 @@ LevelPicture LevelPicture::Draw(const std::filesystem::path& levelFolder, GameMo
     LanguageManager language;
     const GameScene scene = GameScene::Build(game, levelFolder);
     PlayerHand hand(game);
-    hand.Wait(START_UP_SECONDS);
+    hand.Wait(LevelSession::START_UP_SECONDS);
     game.log().ClearLines();
     scene.controller->ActiveGame(GameTables::LevelRecord(mode, number));
     LevelMap* map = PlayerHand::LevelInPlay();
     const LevelData* started = scene.flow->selectedLevelData.get();
     const bool isStarted = started != nullptr && started->mode == mode && started->level == number;
     if (!isStarted || !scene.flow->isLevelAvailable || map == nullptr) {
-        picture.error = LastError(game.log());
+        picture.error = LevelSession::LastError(game.log());
         return picture;
     }
     picture.par = map->totalPossibleSlice;

@@ -4,13 +4,7 @@
 #include "flow/game_controller.h"
 #include "tools/level_verifier.h"
 
-namespace {
-
-// Long enough for the start-up to decide between the menu and the first level, as a player waits for the
-// game to come up before picking a level.
-constexpr double START_UP_SECONDS = 0.6;
-
-std::string LastError(const Log& log) {
+std::string LevelSession::LastError(const Log& log) {
     const auto& lines = log.Lines();
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         if (line->level == Log::Level::Error) {
@@ -19,8 +13,6 @@ std::string LastError(const Log& log) {
     }
     return "the level generator could not set the level up";
 }
-
-}  // namespace
 
 LevelSession::LevelSession(const std::filesystem::path& file, GameMode mode, int number)
     : game_(Game::Settings{.profilePath = "", .seed = 0, .captureLog = true}),

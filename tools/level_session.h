@@ -6,6 +6,7 @@
 #include "base/game_mode.h"
 #include "platform/core/vec2.h"
 #include "platform/engine/game.h"
+#include "platform/log/log.h"
 #include "shell/game_scene.h"
 #include "tools/player_hand.h"
 
@@ -15,6 +16,13 @@ class LevelMap;
 // started as the level list starts it, for the verifier to play or to watch.
 class LevelSession {
 public:
+    // Long enough for the start-up to decide between the menu and the first level, as a player waits for
+    // the game to come up before picking a level.
+    static constexpr double START_UP_SECONDS = 0.6;
+
+    // The last error the game logged, as the reason a level could not be started.
+    static std::string LastError(const Log& log);
+
     LevelSession(const std::filesystem::path& file, GameMode mode, int number);
 
     // Why the level could not be started; empty when it was.

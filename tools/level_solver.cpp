@@ -13,20 +13,12 @@
 #include "base/game_mode.h"
 #include "base/game_tables.h"
 #include "tools/level_check_tool.h"
+#include "tools/level_files.h"
 #include "tools/solver_game.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<int> LevelNumber(const fs::path& file) {
-    const std::string stem = file.stem().string();
-    if (stem.empty() || stem.size() > 6 ||
-        !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    return std::stoi(stem);
-}
 
 // What the threads of one round share.
 struct Round {
@@ -193,37 +185,15 @@ private:
 
 }  // namespace
 
-std::string LevelSolver::FileProblem(const fs::path& file) {
-    const std::optional<GameMode> mode = ParseGameMode(file.parent_path().filename().string());
-    const std::optional<int> number = LevelNumber(file);
-    if (!mode || !number || *number < 1) {
-        return "not named <Mode>/<n>.json after a game mode and a level number";
-    }
-    if (*number > GameTables::GetTotalLevel(*mode)) {
-        return "the game has no level " + std::to_string(*number) + " in mode " +
-               std::string(ToString(*mode));
-    }
-    if (!fs::is_regular_file(file)) {
-        return "cannot read " + file.string();
-    }
-    const std::vector<std::string> problems =
-        LevelCheckTool::Problems(file, LevelCheckTool::PrefabFolderFor(file));
-    std::string joined;
-    for (const std::string& problem : problems) {
-        joined += (joined.empty() ? "" : "; ") + problem;
-    }
-    return joined;
-}
-
 SolveResult LevelSolver::Solve(const fs::path& file, const Options& options) {
     SolveResult result;
-    result.loadError = FileProblem(file);
+    result.loadError = LevelFileProblem(file);
     if (!result.loadError.empty()) {
         return result;
     }
     const fs::path levelFolder = file.parent_path().parent_path();
     const GameMode mode = *ParseGameMode(file.parent_path().filename().string());
-    const int number = *LevelNumber(file);
+    const int number = *LevelNumberOf(file);
     std::vector<CutSegment> candidates;
     {
         const SolverGame probe(levelFolder, mode, number);

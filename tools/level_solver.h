@@ -57,7 +57,4 @@ public:
 
     // `file` is a level file <folder>/<Mode>/<n>.json with prefabs beside the folder, as the game reads it.
     static SolveResult Solve(const std::filesystem::path& file, const Options& options);
-
-    // Why `file` is not a level the game can play, or an empty text.
-    static std::string FileProblem(const std::filesystem::path& file);
 };

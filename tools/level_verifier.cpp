@@ -15,6 +15,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/camera.h"
 #include "tools/level_check_tool.h"
+#include "tools/level_files.h"
 #include "tools/level_session.h"
 #include "tools/player_hand.h"
 
@@ -32,38 +33,6 @@ constexpr ScreenShape SCREEN_SHAPES[] = {
     {"3:4", {1536, 2048}}, {"10:16", {1200, 1920}},  {"9:16", {1080, 1920}},
     {"1:2", {1080, 2160}}, {"9:19.5", {1080, 2340}}, {"9:21", {1080, 2520}},
 };
-
-std::optional<int> LevelNumber(const fs::path& file) {
-    const std::string stem = file.stem().string();
-    if (stem.empty() || stem.size() > 6 ||
-        !std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    return std::stoi(stem);
-}
-
-// Why the file cannot be a level of the game, or nothing. The generator logs a bad file in one line; the
-// check names every problem.
-std::optional<std::string> FileProblem(const fs::path& file, std::optional<GameMode> mode,
-                                       std::optional<int> number) {
-    if (!mode || !number || *number < 1) {
-        return "not named <Mode>/<n>.json after a game mode and a level number";
-    }
-    if (*number > Controller::GetTotalLevel(*mode)) {
-        return "the game has no level " + std::to_string(*number) + " in mode " +
-               std::string(ToString(*mode));
-    }
-    const auto problems =
-        LevelCheckTool::Problems(file, file.parent_path().parent_path().parent_path() / "prefabs");
-    if (problems.empty()) {
-        return std::nullopt;
-    }
-    std::string joined = problems.front();
-    for (size_t i = 1; i < problems.size(); ++i) {
-        joined += "; " + problems[i];
-    }
-    return joined;
-}
 
 std::string Metres(double value) {
     char text[32];
@@ -233,9 +202,9 @@ void Append(std::vector<std::string>& to, std::vector<std::string> more) {
 LevelVerdict LevelVerifier::Verify(const fs::path& file, double pause) {
     LevelVerdict verdict;
     const std::optional<GameMode> mode = ParseGameMode(file.parent_path().filename().string());
-    const std::optional<int> number = LevelNumber(file);
-    if (std::optional<std::string> problem = FileProblem(file, mode, number)) {
-        verdict.loadError = std::move(*problem);
+    const std::optional<int> number = LevelNumberOf(file);
+    if (std::string problem = LevelFileProblem(file); !problem.empty()) {
+        verdict.loadError = std::move(problem);
         return verdict;
     }
     {
