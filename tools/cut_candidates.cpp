@@ -118,6 +118,50 @@ void AddSweep(Vec2 direction, WorldRect view, std::vector<CutSegment>& lines) {
     }
 }
 
+// Where the line of `cut` enters and leaves `outline`, as fractions of the way from `cut.a` to `cut.b`;
+// false when it misses it.
+bool CrossingSpan(const Outline& outline, const CutSegment& cut, float& enter, float& leave) {
+    const Vec2 direction = cut.b - cut.a;
+    enter = 1e30f;
+    leave = -1e30f;
+    for (size_t i = 0; i < outline.points.size(); ++i) {
+        const Vec2 p = outline.points[i];
+        const Vec2 edge = outline.points[(i + 1) % outline.points.size()] - p;
+        const float denominator = Cross(direction, edge);
+        if (std::abs(denominator) < 1e-9f) {
+            continue;
+        }
+        const float alongEdge = Cross(p - cut.a, direction) / denominator;
+        if (alongEdge < 0.0f || alongEdge > 1.0f) {
+            continue;
+        }
+        const float alongCut = Cross(p - cut.a, edge) / denominator;
+        enter = std::min(enter, alongCut);
+        leave = std::max(leave, alongCut);
+    }
+    return enter < leave;
+}
+
+// `line` cut down to where it crosses `outline`, a margin beyond it on both ends, so that a cut meant for
+// one block does not run on into its neighbours; false when the line misses the block.
+bool TrimmedTo(const Outline& outline, const CutSegment& line, CutSegment& trimmed) {
+    float enter = 0.0f;
+    float leave = 0.0f;
+    const float length = Distance(line.a, line.b);
+    if (length <= 0.0f || !CrossingSpan(outline, line, enter, leave)) {
+        return false;
+    }
+    const float margin = CutCandidates::TRIM_MARGIN / length;
+    enter = std::max(0.0f, enter - margin);
+    leave = std::min(1.0f, leave + margin);
+    if (enter >= leave) {
+        return false;
+    }
+    const Vec2 direction = line.b - line.a;
+    trimmed = {line.a + direction * enter, line.a + direction * leave};
+    return true;
+}
+
 }  // namespace
 
 bool CutCandidates::LineAcross(Vec2 p, Vec2 q, WorldRect view, CutSegment& across) {
@@ -176,10 +220,22 @@ std::vector<CutSegment> CutCandidates::For(const Node& content, WorldRect view, 
 
     std::vector<CutSegment> candidates;
     std::set<std::string> seen;
-    for (const CutSegment& line : lines) {
-        if (std::string key = KeyOf(outlines, line, samePlace);
+    const auto keep = [&](const CutSegment& cut) {
+        if (std::string key = KeyOf(outlines, cut, samePlace);
             !key.empty() && seen.insert(std::move(key)).second) {
-            candidates.push_back(line);
+            candidates.push_back(cut);
+        }
+    };
+    for (const CutSegment& line : lines) {
+        keep(line);
+    }
+    // The same lines again, each trimmed to every cuttable block it crosses, after the whole lines, so that a
+    // trimmed cut is kept only where it cuts the level differently.
+    for (const CutSegment& line : lines) {
+        for (const Outline& outline : outlines) {
+            if (CutSegment trimmed; outline.cuttable && TrimmedTo(outline, line, trimmed)) {
+                keep(trimmed);
+            }
         }
     }
     return candidates;

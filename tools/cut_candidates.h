@@ -20,9 +20,10 @@ struct WorldRect {
 };
 
 // The swipes worth trying on a level: lines through pairs of corners and edge midpoints of its blocks and
-// platforms, and upright, level and diagonal sweeps at a fine step, each extended across the view. A line
-// that cuts no cuttable block, or cuts the same blocks through the same places as one found before, is left
-// out, so every candidate is a different cut of the level as it stands.
+// platforms, and upright, level and diagonal sweeps at a fine step, each extended across the view and also
+// trimmed to each cuttable block it crosses. A line that cuts no cuttable block, or cuts the same blocks
+// through the same places as one found before, is left out, so every candidate is a different cut of the
+// level as it stands.
 class CutCandidates {
 public:
     // Spacing of the sweeps, and the grid on which two cuts count as crossing a block at the same place.
@@ -30,6 +31,8 @@ public:
     static constexpr float SAME_PLACE = 0.25f;
     // Swipes stay this far inside the view, where the pointer can reach them.
     static constexpr float VIEW_MARGIN = 0.1f;
+    // A cut trimmed to one block runs this far beyond its outline on both ends.
+    static constexpr float TRIM_MARGIN = 0.1f;
 
     // The candidates for the level content under `content`, seen through `view`.
     static std::vector<CutSegment> For(const Node& content, WorldRect view, float samePlace = SAME_PLACE);

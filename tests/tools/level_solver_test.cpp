@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -120,6 +121,36 @@ TEST(SolverGame, TheRewindBringsThePlanksBackButNotBitForBit) {
     EXPECT_FALSE(game.Rewind());
     EXPECT_EQ(game.StateHash(), before);
     EXPECT_FALSE(game.Play({{-5.0f, 3.0f}, {-4.0f, 3.0f}})) << "a swipe through the air cuts nothing";
+}
+
+// A blue plank lies on the red one, so every upright line across the view through the red plank also cuts
+// the blue one: only a cut trimmed to the red plank cuts it alone, and ending a little inside the blue one
+// leaves that one whole.
+TEST(CutCandidates, OfferACutThroughOneBlockOfAStack) {
+    const TempDir dir;
+    nlohmann::json tree = nlohmann::json::parse(TempDir::Read(ONE_PLANK.string()));
+    nlohmann::json& blocks = tree["children"][0]["children"][0]["children"];
+    nlohmann::json blue = blocks[0];
+    blue["name"] = "Blue plank";
+    blue["position"] = {0, 1.4};
+    blue["components"][0]["type"] = "Blue";
+    blocks.push_back(blue);
+    const fs::path file = dir.path() / "levels/DestroyTheShapes/50.json";
+    fs::create_directories(file.parent_path());
+    fs::copy(FIXTURES / "prefabs", dir.path() / "prefabs");
+    TempDir::Write(file.string(), tree.dump());
+
+    SolverGame game(dir.path() / "levels", GameMode::DestroyTheShapes, 50);
+    ASSERT_EQ(game.loadError(), "");
+    const std::string bothPlanks = game.CutKey({{0.0f, 3.0f}, {0.0f, 0.0f}}, FIXTURE_GRID);
+    const std::string redPlank = game.CutKey({{0.0f, 1.3f}, {0.0f, 0.0f}}, FIXTURE_GRID);
+    ASSERT_NE(redPlank, "");
+    ASSERT_NE(bothPlanks, redPlank);
+    bool alone = false;
+    for (const CutSegment& cut : game.Candidates(FIXTURE_GRID)) {
+        alone = alone || game.CutKey(cut, FIXTURE_GRID) == redPlank;
+    }
+    EXPECT_TRUE(alone);
 }
 
 TEST(LevelSolveTool, ExitsByTheOutcomeAndNamesWhatWasWrong) {
