@@ -84,10 +84,6 @@ Vec2 IconFly::Destination() {
     return {GOAL_LINE_X, halfHeight - GOAL_LINE_DROP};
 }
 
-Vec2 IconFly::CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o) {
-    return QuadraticBezier(t, a, b, o);
-}
-
 Routine IconFly::Glow() {
     float angle = 0.0f;
     for (float timer = GLOW_TIME; timer > 0.0f; timer -= scene().clock().deltaTime()) {
@@ -138,7 +134,7 @@ Routine IconFly::Fly(Vec2 start, bool playSFX) {
             soundPlayed = true;
             SoundManager::Play(SFX::starFly, SOUND_VOLUME);
         }
-        place.SetLocalPosition(CalculatePoint(t, from, control, destination));
+        place.SetLocalPosition(QuadraticBezier(t, from, control, destination));
         const float delta = scene().clock().deltaTime();
         t += delta * speed;
         speed += ACCELERATION * delta;

@@ -52,7 +52,6 @@ public:
 
     // Where the icon lands, in its parent's space: the goal line under the top of the main camera's view.
     static Vec2 Destination();
-    static Vec2 CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o);
 
     // The pooled template, switched off under `holder`.
     static Node& BuildTemplate(Scene& scene, Node& holder);

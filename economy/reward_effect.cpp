@@ -129,10 +129,6 @@ Vec2 RewardEffect::TargetPosition() const {
     return counter->Rect().center() - ToCanvas({});
 }
 
-Vec2 RewardEffect::CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o) {
-    return QuadraticBezier(t, a, b, o);
-}
-
 float RewardEffect::SpawnInterval(int amount, bool quick) {
     return (quick ? QUICK_TIME : NORMAL_TIME) / static_cast<float>(amount);
 }
@@ -197,7 +193,7 @@ Routine RewardEffect::FlyIcon(Ref<Node> icon, Vec2 from, Vec2 toPos) {
     co_await Wait::seconds(AIM_PAUSE);
     float speed = Random::Current().Range(MIN_SPEED, MAX_SPEED);
     for (float t = 0.0f; icon && t < 1.0f;) {
-        PlaceIcon(*icon, CalculatePoint(t, start, control, toPos));
+        PlaceIcon(*icon, QuadraticBezier(t, start, control, toPos));
         const float delta = scene().clock().deltaTime();
         t += delta * speed;
         speed += delta;

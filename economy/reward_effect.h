@@ -55,8 +55,6 @@ public:
     // Where the target counter is, in the effect's space.
     Vec2 TargetPosition() const;
 
-    // The quadratic Bezier point from `a` through control `b` to `o`.
-    static Vec2 CalculatePoint(float t, Vec2 a, Vec2 b, Vec2 o);
     // Seconds between two icons of a flight of `amount`.
     static float SpawnInterval(int amount, bool quick);
 
